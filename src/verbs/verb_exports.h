@@ -1,0 +1,18 @@
+// The two listings of the whole verb database: "AllVerbs.txt" and "SpecialVerbs.txt".
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "verb.h"
+
+namespace parlavo {
+
+// Readable listing: one block per entry of `infinitives` (the conjugator's verb
+// list, file order, duplicates kept).
+void WriteAllVerbs(std::ostream& out, const std::vector<std::string>& infinitives, const VerbList& items);
+// One quoted comma-separated line per item, after a header line.
+void WriteSpecialVerbs(std::ostream& out, const VerbList& items);
+
+}  // namespace parlavo
