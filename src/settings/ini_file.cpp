@@ -1,0 +1,132 @@
+#include "ini_file.h"
+
+// Our own line editor rather than SimpleIni: SimpleIni re-emits the whole file from
+// its model (dropping lines it cannot parse, merging repeated keys, adding blank
+// lines), while a private-profile file is edited in place, one line at a time.
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "atomic_file.h"
+#include "text.h"
+#include "text_lines.h"
+
+namespace parlavo {
+
+namespace {
+
+// "[name]" gives the trimmed name; anything else gives nothing.
+std::optional<std::string> SectionOf(std::string_view line) {
+  const std::string text = Trim(line);
+  if (text.size() < 2 || text.front() != '[') return std::nullopt;
+  const std::size_t close = text.find(']');
+  if (close == std::string::npos) return std::nullopt;
+  return Trim(std::string_view(text).substr(1, close - 1));
+}
+
+// "key=value" gives the trimmed key; comments and lines without "=" give nothing.
+std::optional<std::string> KeyOf(std::string_view line) {
+  const std::string text = Trim(line);
+  if (text.empty() || text.front() == ';' || text.front() == '[') return std::nullopt;
+  const std::size_t equals = text.find('=');
+  if (equals == std::string::npos) return std::nullopt;
+  return Trim(std::string_view(text).substr(0, equals));
+}
+
+std::string ValueOf(std::string_view line) { return Trim(line.substr(line.find('=') + 1)); }
+
+// A line break inside a name or value would add lines of its own to the file.
+std::string SingleLine(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c == '\r' || c == '\n') c = ' ';
+  return out;
+}
+
+// Where a section's lines are: the header, and one past its last line.
+struct SectionSpan {
+  std::size_t header;
+  std::size_t end;
+};
+
+std::optional<SectionSpan> FindSection(const std::vector<std::string>& lines,
+                                       std::string_view section) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto name = SectionOf(lines[i]);
+    if (!name || !EqualsIgnoringCase(*name, section)) continue;
+    std::size_t end = i + 1;
+    while (end < lines.size() && !SectionOf(lines[end])) ++end;
+    return SectionSpan{i, end};
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, SectionSpan span,
+                                   std::string_view key) {
+  for (std::size_t i = span.header + 1; i < span.end; ++i) {
+    const auto name = KeyOf(lines[i]);
+    if (name && EqualsIgnoringCase(*name, key)) return i;
+  }
+  return std::nullopt;
+}
+
+enum class LoadState { kLoaded, kMissing, kUnreadable };
+
+LoadState Load(const std::string& path, std::vector<std::string>& lines, std::string* error) {
+  std::error_code ec;
+  if (std::filesystem::status(path, ec).type() == std::filesystem::file_type::not_found)
+    return LoadState::kMissing;
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes, error)) return LoadState::kUnreadable;
+  lines = SplitLines(bytes);
+  return LoadState::kLoaded;
+}
+
+}  // namespace
+
+IniFile::IniFile(std::string path) : path_(std::move(path)) {}
+
+std::string IniFile::Read(std::string_view section, std::string_view key,
+                          std::string_view fallback) const {
+  std::vector<std::string> lines;
+  if (Load(path_, lines, nullptr) != LoadState::kLoaded) return std::string(fallback);
+  const auto span = FindSection(lines, Trim(section));
+  if (!span) return std::string(fallback);
+  const auto at = FindKey(lines, *span, Trim(key));
+  return at ? ValueOf(lines[*at]) : std::string(fallback);
+}
+
+std::string IniFile::Write(std::string_view section, const std::vector<Entry>& entries) {
+  std::vector<std::string> lines;
+  std::string error;
+  if (Load(path_, lines, &error) == LoadState::kUnreadable) return error;
+
+  const std::string name = Trim(SingleLine(section));
+  auto span = FindSection(lines, name);
+  if (!span) {
+    if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
+    lines.push_back("[" + name + "]");
+    span = SectionSpan{lines.size() - 1, lines.size()};
+  }
+  for (const auto& [rawKey, rawValue] : entries) {
+    const std::string key = Trim(SingleLine(rawKey));
+    const std::string line = key + "=" + SingleLine(rawValue);
+    if (const auto at = FindKey(lines, *span, key)) {
+      lines[*at] = line;
+      continue;
+    }
+    // A new key goes after the section's last non-blank line.
+    std::size_t at = span->end;
+    while (at > span->header + 1 && Trim(lines[at - 1]).empty()) --at;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), line);
+    ++span->end;
+  }
+  return WriteFileAtomically(path_, [&lines](std::ostream& out) { WriteLinesCrLf(out, lines); });
+}
+
+std::string IniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
+  return Write(section, {Entry{std::string(key), std::string(value)}});
+}
+
+}  // namespace parlavo
