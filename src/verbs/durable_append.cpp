@@ -1,0 +1,113 @@
+#include "durable_append.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace parlavo {
+
+namespace {
+
+AppendResult Failed(const std::string& path, int error) {
+  return {AppendStatus::kFailed, "Cannot write '" + path + "': " + std::strerror(error)};
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The new name must survive a crash too, or the flushed data has no name.
+int SyncFolder(const std::string& path) {
+  const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return errno;
+  const int error = ::fsync(dir) == 0 ? 0 : errno;
+  ::close(dir);
+  return error;
+}
+
+// Writes everything or returns the error; a short write goes on where it stopped.
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return ENOSPC;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+int DataSync(int fd) {
+  while (::fdatasync(fd) != 0) {
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+}
+
+}  // namespace
+
+AppendResult AppendLinesDurably(const std::string& path, std::string_view bytes) {
+  // Opening without O_CREAT first tells a new file apart, whose folder needs a flush.
+  bool created = false;
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    created = fd >= 0;
+    if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  }
+  if (fd < 0) return Failed(path, errno);
+
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return Failed(path, error);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return Failed(path, EISDIR);
+  }
+  const off_t oldSize = st.st_size;
+  if (oldSize > 0) {
+    // The last byte tells whether the file ends with a complete line; a write-only
+    // descriptor cannot read it, so a second one looks.
+    char last = 0;
+    const int reader = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool read = reader >= 0 && ::pread(reader, &last, 1, oldSize - 1) == 1;
+    const int error = read ? 0 : errno;
+    if (reader >= 0) ::close(reader);
+    if (!read) {
+      ::close(fd);
+      return Failed(path, error != 0 ? error : EIO);
+    }
+    if (last != '\n') {
+      ::close(fd);
+      return {AppendStatus::kUnterminated, ""};
+    }
+  }
+
+  int error = WriteAll(fd, bytes);
+  if (error == 0) error = DataSync(fd);
+  if (error != 0) {
+    // Take back whatever part of the lines got in, so the file ends with a whole line.
+    const bool cutBack = ::ftruncate(fd, oldSize) == 0 && DataSync(fd) == 0;
+    ::close(fd);
+    AppendResult failed = Failed(path, error);
+    failed.fileChanged = !cutBack;
+    return failed;
+  }
+  if (::close(fd) != 0) return Failed(path, errno);
+  if (created) {
+    if (const int folderError = SyncFolder(path); folderError != 0) return Failed(path, folderError);
+  }
+  return {AppendStatus::kAppended, ""};
+}
+
+}  // namespace parlavo
