@@ -11,7 +11,7 @@ namespace {
 enum class Vowel { kNone, kStrong, kWeak, kAccentedWeak };
 
 // The plain letter of an accented vowel, or 0.
-char PlainOf(unsigned char c) {
+char PlainLetter(unsigned char c) {
   switch (c) {
     case 0xE1: return 'a';
     case 0xE9: return 'e';
@@ -74,24 +74,73 @@ bool SplitsNuclei(Vowel a, Vowel b) {
   return (strongA && strongB) || (strongA && b == Vowel::kAccentedWeak) || (a == Vowel::kAccentedWeak && strongB);
 }
 
+// Calls `onNucleus` with each nucleus in order until it returns false.
+template <typename OnNucleus>
+void ForEachNucleus(std::string_view word, OnNucleus onNucleus) {
+  Vowel previous = Vowel::kNone;
+  Nucleus open;
+  bool inNucleus = false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const Vowel v = VowelAt(word, i);
+    if (v != Vowel::kNone && (previous == Vowel::kNone || SplitsNuclei(previous, v))) {
+      if (inNucleus && !onNucleus(open)) return;
+      open = {i, i};
+      inNucleus = true;
+    } else if (v != Vowel::kNone) {
+      open.last = i;
+    }
+    previous = v;
+  }
+  if (inNucleus) onNucleus(open);
+}
+
 }  // namespace
 
 bool IsSingleSyllable(std::string_view cp1252Word) {
   int nuclei = 0;
-  Vowel previous = Vowel::kNone;
-  for (std::size_t i = 0; i < cp1252Word.size(); ++i) {
-    const Vowel v = VowelAt(cp1252Word, i);
-    if (v != Vowel::kNone && (previous == Vowel::kNone || SplitsNuclei(previous, v))) {
-      if (++nuclei > 1) return false;
-    }
-    previous = v;
-  }
+  ForEachNucleus(cp1252Word, [&](const Nucleus&) { return ++nuclei < 2; });
   return nuclei == 1;
 }
 
+std::vector<Nucleus> NucleiOf(std::string_view cp1252Word) {
+  std::vector<Nucleus> nuclei;
+  ForEachNucleus(cp1252Word, [&](const Nucleus& n) {
+    nuclei.push_back(n);
+    return true;
+  });
+  return nuclei;
+}
+
+bool IsStrongVowel(char c) {
+  const auto l = static_cast<unsigned char>(Lower(static_cast<unsigned char>(c)));
+  return l == 'a' || l == 'e' || l == 'o' || l == 0xE1 || l == 0xE9 || l == 0xF3;
+}
+
+char AccentedOf(char c) {
+  switch (c) {
+    case 'a': return '\xE1';
+    case 'e': return '\xE9';
+    case 'i': return '\xED';
+    case 'o': return '\xF3';
+    case 'u': return '\xFA';
+    case 'A': return '\xC1';
+    case 'E': return '\xC9';
+    case 'I': return '\xCD';
+    case 'O': return '\xD3';
+    case 'U': return '\xDA';
+    default: return c;
+  }
+}
+
+char PlainOf(char c) {
+  const char plain = PlainLetter(static_cast<unsigned char>(c));
+  return plain ? plain : c;
+}
+
+
 void DropLastAccent(std::string& cp1252Word) {
   for (std::size_t i = cp1252Word.size(); i-- > 0;) {
-    if (const char plain = PlainOf(static_cast<unsigned char>(cp1252Word[i]))) {
+    if (const char plain = PlainLetter(static_cast<unsigned char>(cp1252Word[i]))) {
       cp1252Word[i] = plain;
       return;
     }

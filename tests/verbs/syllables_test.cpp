@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "syllables.h"
 
@@ -67,6 +68,23 @@ TEST(DropLastAccent, TakesOffTheLastAccentOnly) {
     DropLastAccent(word);
     EXPECT_EQ(word, c.out) << c.in;
   }
+}
+
+TEST(NucleiOf, SplitsWhereSpellingSplits) {
+  struct Case {
+    const char* word;
+    std::vector<Nucleus> nuclei;
+  };
+  const Case cases[] = {
+      {"levantaos", {{1, 1}, {3, 3}, {6, 6}, {7, 7}}},  // a-o is a hiatus
+      {"durmiendo", {{1, 1}, {4, 5}, {8, 8}}},          // ie is one
+      {"quitate", {{2, 2}, {4, 4}, {6, 6}}},            // the u of qui is silent
+      {"re\xEDos", {{1, 1}, {2, 2}, {3, 3}}},           // accented i parts e and o
+      {"reios", {{1, 3}}},                              // without it, one triphthong
+      {"cuidate", {{1, 2}, {4, 4}, {6, 6}}},
+      {"pst", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NucleiOf(c.word), c.nuclei) << c.word;
 }
 
 }  // namespace
