@@ -10,6 +10,7 @@
 #include "atomic_file.h"
 #include "verb_exports.h"
 #include "verb_file.h"
+#include "pronominal_verbs.h"
 #include "verb_maker.h"
 
 namespace parlavo {
@@ -106,6 +107,26 @@ void BM_LoadShippedVerbIni(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(count);
 }
 BENCHMARK(BM_LoadShippedVerbIni)->Unit(benchmark::kMillisecond);
+
+// The shipped pronominal verbs built on the loaded verb list: what asking for them
+// first costs, on top of the load above.
+void BM_LoadShippedPronominalVerbs(benchmark::State& state) {
+  VerbList verbs;
+  TVerbMaker maker;
+  if (!maker.LoadVerbFile("verb.ini", verbs)) {
+    state.SkipWithError("no verb.ini in the current folder");
+    return;
+  }
+  std::size_t count = 0;
+  for (auto _ : state) {
+    VerbList pronominal;
+    if (!LoadPronominalVerbs(kPronominalVerbFile, verbs, pronominal)) state.SkipWithError("no pronominal.ini");
+    count = pronominal.size();
+    benchmark::DoNotOptimize(pronominal.size());
+  }
+  state.counters["items"] = static_cast<double>(count);
+}
+BENCHMARK(BM_LoadShippedPronominalVerbs)->Unit(benchmark::kMillisecond);
 
 // Heap bytes held per verb once a load is done (the loader itself gone): what the
 // list counts for itself, and what the allocator reports in use, which also sees

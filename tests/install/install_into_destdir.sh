@@ -7,7 +7,7 @@ rm -rf "$dest"
 DESTDIR=$dest cmake --install "$build" --prefix /usr >/dev/null
 status=0
 for file in bin/parlavo lib/parlavo/libparlavo_charts.so \
-    share/parlavo/verb.ini share/parlavo/Parlavo.ini share/parlavo/Parlavo.hlp \
+    share/parlavo/verb.ini share/parlavo/pronominal.ini share/parlavo/Parlavo.ini share/parlavo/Parlavo.hlp \
     share/applications/app.parlavo.Parlavo.desktop \
     share/icons/hicolor/scalable/apps/app.parlavo.Parlavo.svg \
     share/icons/hicolor/48x48/apps/app.parlavo.Parlavo.png \
