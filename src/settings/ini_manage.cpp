@@ -25,7 +25,7 @@ std::string Key(std::string_view name, std::string_view part) {
 std::string BoolText(bool value) { return value ? "1" : "0"; }
 
 // The keys of section "Options" in the order they are written and read.
-using OptionField = std::variant<std::int32_t TOptions::*, bool TOptions::*, float TOptions::*>;
+using OptionField = std::variant<std::int32_t TOptions::*, bool TOptions::*, float TOptions::*, Country TOptions::*>;
 const std::pair<std::string_view, OptionField> kOptionKeys[] = {
     {"simplemod", &TOptions::simplemod}, {"exact", &TOptions::exact},     {"showerr", &TOptions::showerr},
     {"word", &TOptions::word},           {"letters", &TOptions::letters}, {"beep", &TOptions::beep},
@@ -89,6 +89,10 @@ void TIniManage::ReadOptions(TOptions& options) {
                    },
                    // An unreadable pause falls back to the default rather than to nothing.
                    [&](float TOptions::*f) { options.*f = ParseDecimal(text).value_or(defaults.*f); },
+                   // Kept as read, even a number no country has, so it is written back as it was.
+                   [&](Country TOptions::*f) {
+                     options.*f = static_cast<Country>(ParseInteger(text).value_or(defaults.*f));
+                   },
                },
                field);
   }
@@ -107,6 +111,7 @@ bool TIniManage::WriteOptions(const TOptions& options) {
                                       [&](std::int32_t TOptions::*f) { return std::to_string(options.*f); },
                                       [&](bool TOptions::*f) { return BoolText(options.*f); },
                                       [&](float TOptions::*f) { return FormatSingle(options.*f); },
+                                      [&](Country TOptions::*f) { return std::to_string(options.*f); },
                                   },
                                   field);
     entries.emplace_back(std::string(key), std::move(text));

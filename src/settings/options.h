@@ -5,6 +5,10 @@
 
 namespace parlavo {
 
+// The "country" option: which persons the tests ask. The settings file keeps the
+// number; any number but these four asks every person, like kAllCountries.
+enum Country : std::int32_t { kSpain = 0, kLatinAmerica = 1, kArgentina = 2, kAllCountries = 3 };
+
 struct TOptions {
   std::int32_t simplemod = 1;  // selected entry of the test list
   bool exact = true;
@@ -20,7 +24,7 @@ struct TOptions {
   bool eng = false;
   bool span = false;
   bool adv = false;
-  std::int32_t country = 0;  // 0 Spain, 1 Latin America, 2 Argentina, else all
+  Country country = kSpain;
   bool untested = false;
 
   bool operator==(const TOptions&) const = default;

@@ -34,7 +34,7 @@ const std::array<CommonTenseGroup, 7>& CommonTenseGroups() {
 const std::array<std::vector<int>, 7> kSpecificPeopleSlots = {{{0}, {1}, {2}, {3, 4, 5}, {6}, {7}, {8, 9, 10}}};
 
 // cbCommonPeople items in terms of the country option they mirror.
-constexpr std::array<int, 3> kCommonPeopleCountry = {kLatinAmerica, kArgentina, kSpain};
+constexpr std::array<Country, 3> kCommonPeopleCountry = {kLatinAmerica, kArgentina, kSpain};
 
 template <std::size_t N>
 int FirstTicked(const std::array<bool, N>& ticks) {

@@ -50,7 +50,7 @@ const std::vector<Preset>& Presets() {
 
 }  // namespace
 
-void CountryPeople(int country, TFilter& filter) {
+void CountryPeople(Country country, TFilter& filter) {
   filter.People.fill(true);
   switch (country) {
     case kSpain: filter.People[kVos - 1] = false; break;
@@ -82,7 +82,7 @@ bool SetPresetCriteria(int n, TFilter& filter) {
 }
 
 TFilter ApplyPreset(int position, int firstPresetIndex, const std::string& boxText, const AdvancedPage& page,
-                    int country, const SavedFilterReader& readFilter) {
+                    Country country, const SavedFilterReader& readFilter) {
   if (position == 0) return BuildFilterFromControls(page);
   if (position < firstPresetIndex) {
     // A saved filter is the Advanced page it was saved from, and gives the test that
@@ -100,7 +100,7 @@ int TenseSlotOfPosition(int position) {
   return kDisplayTenseSlots[position];
 }
 
-TFilter StartSingleVerbTest(const std::string& caption, int tensesPosition, int country) {
+TFilter StartSingleVerbTest(const std::string& caption, int tensesPosition, Country country) {
   TFilter filter = ResetFilter(false);
   filter.Tenses[TenseSlotOfPosition(tensesPosition)] = true;
   CountryPeople(country, filter);

@@ -9,17 +9,15 @@
 
 #include "advanced_page.h"
 #include "filter.h"
+#include "options.h"
 
 namespace parlavo {
 
 inline constexpr int kPresetCount = 53;
 
-// Values of the "country" option (TOptions::country); any other value means all.
-enum Country : int { kSpain = 0, kLatinAmerica = 1, kArgentina = 2, kAllCountries = 3 };
-
 // Sets all 17 People flags, then clears the persons the country does not use:
 // Spain Vos; Latin America Vos and Vosotros; Argentina Tú and Vosotros.
-void CountryPeople(int country, TFilter& filter);
+void CountryPeople(Country country, TFilter& filter);
 
 // Sets the tenses, Verbs and Irreg of preset n (0..52) and returns true; for any
 // other n changes nothing and returns false.
@@ -36,14 +34,14 @@ using SavedFilterReader = std::function<TFilter(const std::string& name)>;
 //                             persons (a preset beyond the last selects nothing).
 // The caller runs SelectTest on the result.
 TFilter ApplyPreset(int position, int firstPresetIndex, const std::string& boxText, const AdvancedPage& page,
-                    int country, const SavedFilterReader& readFilter);
+                    Country country, const SavedFilterReader& readFilter);
 
 // Tenses slot of a cbTenses position; anything but 0..14 (typed text) is Present.
 int TenseSlotOfPosition(int position);
 
 // The criteria of a single-verb button: its caption as the verb, the tense chosen in
 // cbTenses, the country's persons, every kind of verb.
-TFilter StartSingleVerbTest(const std::string& caption, int tensesPosition, int country);
+TFilter StartSingleVerbTest(const std::string& caption, int tensesPosition, Country country);
 
 // Captions of the single-verb buttons on the "Regular" and "Irregular" pages.
 inline constexpr std::array<std::string_view, 18> kRegularVerbButtons = {

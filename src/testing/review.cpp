@@ -91,7 +91,7 @@ TestList BuildReview(ReviewKind kind, const ItemIndex& items, const ReviewInput&
 }
 
 TestList PractiseVerb(std::string_view infinitive, const ItemIndex& items, const std::vector<std::string>& resultLines,
-                      int country) {
+                      Country country) {
   TFilter persons;
   CountryPeople(country, persons);
   TestList all, missed;

@@ -14,6 +14,7 @@
 #include "history.h"
 #include "item_index.h"
 #include "local_day.h"
+#include "options.h"
 #include "selection.h"
 
 namespace parlavo {
@@ -31,7 +32,7 @@ struct ReviewInput {
   const std::vector<std::string>* resultLines = nullptr;  // all of them, file order
   const std::vector<HistoryEntry>* history = nullptr;     // this run's entry included
   Day today = 0;
-  int country = 0;  // TOptions::country
+  Country country = kSpain;
   int limit = 0;    // "Verbs in test"
 };
 
@@ -44,7 +45,7 @@ TestList BuildReview(ReviewKind kind, const ItemIndex& items, const ReviewInput&
 // once, or all its items when none were, in file order and with the persons of
 // the country option; the caller fills the question list from them as for any test.
 TestList PractiseVerb(std::string_view infinitive, const ItemIndex& items, const std::vector<std::string>& resultLines,
-                      int country);
+                      Country country);
 
 // lbVerbTitle of a review: says that there is nothing to do instead of a bare 0.
 std::string ReviewTitle(std::size_t rows);

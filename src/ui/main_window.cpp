@@ -89,10 +89,10 @@ void TfrmVerbTester::BuildWindow() {
   AddPage(tsParlavo, tsVerb = new TesterPage, "tsVerb", "VERB TESTER", "Verb Tester", false, drag);
   AddPage(tsParlavo, tsConjugation = new RegularEndingsPage, "tsConjugation", "Conjugations", "Regular Conjugations",
           false, drag);
-  AddPage(tsParlavo, tsSelection = new AdvancedTestsPage, "tsSelection", "Advanced", "Advanced Tests", true, drag);
+  AddPage(tsParlavo, tsAdvanced = new AdvancedTestsPage, "tsAdvanced", "Advanced", "Advanced Tests", true, drag);
   AddPage(tsParlavo, tsOptions = new OptionsPage, "tsOptions", "Options", "Options", true, drag);
-  AddPage(tsParlavo, TabSheet2 = new HelpPage, "TabSheet2", "HELP", "Help", true, drag);
-  AddPage(tsParlavo, tsCommonVerbs = new ConjugatorPage(session_->Verbs()), "tsCommonVerbs", "Verb Conjugator",
+  AddPage(tsParlavo, tsHelp = new HelpPage, "tsHelp", "HELP", "Help", true, drag);
+  AddPage(tsParlavo, tsConjugator = new ConjugatorPage(session_->Verbs()), "tsConjugator", "Verb Conjugator",
           "Conjugator", false, drag);
   AddPage(tsParlavo, tsStats = new StatisticsPage, "tsStats", "Statistics", QString(), false, drag);
   tsParlavo->setPageTabVisible(kStatsPage, false);
@@ -100,7 +100,7 @@ void TfrmVerbTester::BuildWindow() {
 
   static constexpr NavigationStrip::Button kButtons[] = {
       {"imgVTutor", "imgvtestP", "vtester", 48, kVerbPage},
-      {"imgAdv", "imgadvP", "advanced", 88, kSelectionPage},
+      {"imgAdv", "imgadvP", "advanced", 88, kAdvancedPage},
       {"imgReg", "Image13", "regular", 144, kConjugationPage},
       {"imgconj", "Image14", "conjugator", 184, kConjugatorPage},
       {"imgOpt", "Image15", "options", 256, kOptionsPage},
@@ -124,8 +124,8 @@ void TfrmVerbTester::Wire() {
   connect(strip_, &NavigationStrip::closeClicked, this, &QWidget::close);
   connect(captionButtons_, &CaptionButtons::minimiseClicked, this, &QWidget::showMinimized);
   connect(captionButtons_, &CaptionButtons::closeClicked, this, &QWidget::close);
-  connect(TabSheet2, &HelpPage::webPageRequested, this, [this] { platform_.OpenWebPage(kWebAddress); });
-  connect(TabSheet2, &HelpPage::topicRequested, this, [this](int context) { platform_.ShowHelp(context); });
+  connect(tsHelp, &HelpPage::webPageRequested, this, [this] { platform_.OpenWebPage(kWebAddress); });
+  connect(tsHelp, &HelpPage::topicRequested, this, [this](int context) { platform_.ShowHelp(context); });
   connect(tsParlavo, &TPageControl::pageChangedByUser, this, &TfrmVerbTester::PageChangedByUser);
   auto* statistics = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this);
   statistics->setObjectName("scStatistics");
@@ -137,7 +137,7 @@ void TfrmVerbTester::Wire() {
   connect(tsOptions, &OptionsPage::inputError, this, showError);
   connect(tsStats, &StatisticsPage::practiseVerbRequested, this, &TfrmVerbTester::PractiseVerb);
   connect(tsOptions, &OptionsPage::exportAllClicked, this, [this] {
-    const std::vector<std::string> infinitives = tsCommonVerbs->Infinitives();
+    const std::vector<std::string> infinitives = tsConjugator->Infinitives();
     ExportToDataFolder(platform_, "AllVerbs.txt",
                        [&](std::ostream& out) { WriteAllVerbs(out, infinitives, session_->Verbs()); });
   });
@@ -167,7 +167,7 @@ void TfrmVerbTester::StartUp() {
   session_->ReadSettings();
   OptionsToControls();
   LoadCurrentFilter();
-  tsSelection->TickAllVerbTypes();
+  tsAdvanced->TickAllVerbTypes();
 
   // Up while the verbs load; after a failed load it stays until the window goes.
   auto* splash = new TfrmLoadingSplash(this);
@@ -179,7 +179,7 @@ void TfrmVerbTester::StartUp() {
   Notices notices;
   const bool loaded = session_->LoadVerbs(splash, notices);
   splash->OnInfinitive = nullptr;
-  tsCommonVerbs->SetInfinitives(infinitives);
+  tsConjugator->SetInfinitives(infinitives);
   if (loaded) {
     splash->LoadPosition *= 2;
     tsParlavo->setCurrentWidget(tsVerb);

@@ -38,7 +38,7 @@ class TfrmVerbTester : public QWidget {
   ~TfrmVerbTester() override;
 
   // Page indexes of tsParlavo.
-  enum Page { kVerbPage, kConjugationPage, kSelectionPage, kOptionsPage, kHelpPage, kConjugatorPage, kStatsPage };
+  enum Page { kVerbPage, kConjugationPage, kAdvancedPage, kOptionsPage, kHelpPage, kConjugatorPage, kStatsPage };
 
   parlavo::Session& Session() { return *session_; }
 
@@ -108,7 +108,7 @@ class TfrmVerbTester : public QWidget {
   // A message to the learner, or to the log while ending quietly.
   void Tell(const Notices& notices);
 
-  // ---- Tests and the question loop (main_window_tests.cpp) ----
+  // ---- Tests and the question loop (main_window_quiz.cpp) ----
   void ApplyPreset();  // builds the test chosen in the MULTI list
   void SelectTest(const TFilter& criteria);
   bool ApplyReview(int position);  // builds it when `position` is a review entry
@@ -133,10 +133,10 @@ class TfrmVerbTester : public QWidget {
   TPageControl* tsParlavo = nullptr;
   TesterPage* tsVerb = nullptr;
   RegularEndingsPage* tsConjugation = nullptr;
-  AdvancedTestsPage* tsSelection = nullptr;
+  AdvancedTestsPage* tsAdvanced = nullptr;
   OptionsPage* tsOptions = nullptr;
-  HelpPage* TabSheet2 = nullptr;
-  ConjugatorPage* tsCommonVerbs = nullptr;
+  HelpPage* tsHelp = nullptr;
+  ConjugatorPage* tsConjugator = nullptr;
   StatisticsPage* tsStats = nullptr;
   QTimer* tm500 = nullptr;       // the pause after a right answer
   QTimer* tmSaver = nullptr;     // the safety net of the results' saves

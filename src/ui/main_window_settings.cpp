@@ -26,16 +26,16 @@ void TfrmVerbTester::WireSettings() {
   connect(tmSettings, &QTimer::timeout, this, &TfrmVerbTester::WriteSettingsNow);
   connect(tsOptions, &OptionsPage::pauseTimeEdited, this, &TfrmVerbTester::SettingsChanged);
   connect(tsVerb, &TesterPage::testChosen, this, &TfrmVerbTester::SettingsChanged);
-  connect(tsSelection, &AdvancedTestsPage::edited, this, &TfrmVerbTester::SettingsChanged);
-  connect(tsSelection, &AdvancedTestsPage::saveClicked, this, &TfrmVerbTester::SaveFilterClicked);
-  connect(tsSelection, &AdvancedTestsPage::deleteRequested, this, [this](const std::string& name) {
+  connect(tsAdvanced, &AdvancedTestsPage::edited, this, &TfrmVerbTester::SettingsChanged);
+  connect(tsAdvanced, &AdvancedTestsPage::saveClicked, this, &TfrmVerbTester::SaveFilterClicked);
+  connect(tsAdvanced, &AdvancedTestsPage::deleteRequested, this, [this](const std::string& name) {
     Notices notices;
     session_->DeleteFilter(name, notices);
     Tell(notices);
     RefreshFilterLists();
   });
-  connect(tsSelection, &AdvancedTestsPage::savedFilterClicked, this,
-          [this](const std::string& name) { tsSelection->Show(FilterToControls(session_->ReadFilter(name))); });
+  connect(tsAdvanced, &AdvancedTestsPage::savedFilterClicked, this,
+          [this](const std::string& name) { tsAdvanced->Show(FilterToControls(session_->ReadFilter(name))); });
   // The seven option check boxes re-check the answer at once, so a changed colour
   // option shows.
   connect(tsOptions, &OptionsPage::answerCheckChanged, this,
@@ -71,10 +71,10 @@ void TfrmVerbTester::OptionClicked() {
 void TfrmVerbTester::AdvancedClicked() {
   OptionClicked();
   SetAdvancedTabVisible(session_->Options().adv);
-  if (session_->Options().adv) tsParlavo->setCurrentIndex(kSelectionPage);
+  if (session_->Options().adv) tsParlavo->setCurrentIndex(kAdvancedPage);
 }
 
-void TfrmVerbTester::SetAdvancedTabVisible(bool visible) { tsParlavo->setPageTabVisible(kSelectionPage, visible); }
+void TfrmVerbTester::SetAdvancedTabVisible(bool visible) { tsParlavo->setPageTabVisible(kAdvancedPage, visible); }
 
 void TfrmVerbTester::SettingsChanged() {
   if (StartingUp || session_->Closed()) return;
@@ -89,13 +89,13 @@ void TfrmVerbTester::WriteSettingsNow() {
   Tell(notices);
 }
 
-TFilter TfrmVerbTester::CurrentFilter() const { return FilterFromControls(tsSelection->Read()); }
+TFilter TfrmVerbTester::CurrentFilter() const { return FilterFromControls(tsAdvanced->Read()); }
 
 void TfrmVerbTester::LoadCurrentFilter() {
   // Without a current filter kept from an earlier run the page starts as "Clear
   // Settings" leaves it, so "Update Verbs" has a choice to work with.
   const std::optional<TFilter> kept = session_->KeptCurrentFilter();
-  tsSelection->Show(kept ? FilterToControls(*kept) : ClearedAdvancedPage());
+  tsAdvanced->Show(kept ? FilterToControls(*kept) : ClearedAdvancedPage());
   RefreshFilterLists();
 }
 
@@ -105,14 +105,14 @@ void TfrmVerbTester::RefreshFilterLists() {
   // The review tests go after the presets, so that a kept "simplemod" keeps naming
   // the test it named before they existed.
   tsVerb->ShowTests(saved, presets, {kReviewCaptions.begin(), kReviewCaptions.end()});
-  tsSelection->ShowSavedFilters(saved);
+  tsAdvanced->ShowSavedFilters(saved);
   FirstPresetIndex = static_cast<int>(saved.size()) + 1;
   FirstReviewIndex = FirstPresetIndex + static_cast<int>(presets.size());
 }
 
 void TfrmVerbTester::SaveFilterClicked() {
   Notices notices;
-  const bool written = session_->SaveFilter(tsSelection->NewFilterName(), CurrentFilter(), notices);
+  const bool written = session_->SaveFilter(tsAdvanced->NewFilterName(), CurrentFilter(), notices);
   Tell(notices);
   if (written) RefreshFilterLists();
 }

@@ -26,7 +26,7 @@ class CommandLineTest : public QObject {
             process.readAllStandardError()};
   }
   static void WriteVerbIni(const QString& folder) {
-    QVERIFY(parlavo::testing::WriteVerbIni(folder + "/verb.ini", "@ser;to be\r\n\r\n@ir;to go\r\n\r\n"));
+    QVERIFY(parlavo::fixtures::WriteVerbIni(folder + "/verb.ini", "@ser;to be\r\n\r\n@ir;to go\r\n\r\n"));
   }
 
  private slots:

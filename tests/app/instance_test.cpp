@@ -59,7 +59,7 @@ class InstanceTest : public QObject {
     QVERIFY(dir_->isValid());
     exe_ = Path("parlavo");
     QVERIFY(QFile::copy(PARLAVO_EXE, exe_));
-    QVERIFY(parlavo::testing::WriteVerbIni(Path("verb.ini"), "@ser;to be\r\n\r\n@ir;to go\r\n\r\n"));
+    QVERIFY(parlavo::fixtures::WriteVerbIni(Path("verb.ini"), "@ser;to be\r\n\r\n@ir;to go\r\n\r\n"));
   }
   void cleanup() { dir_.reset(); }
 

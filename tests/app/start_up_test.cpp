@@ -25,8 +25,8 @@
 #include "verb_ini_fixture.h"
 
 using namespace parlavo;
-using parlavo::testing::Child;
-using parlavo::testing::FakePlatform;
+using parlavo::fixtures::Child;
+using parlavo::fixtures::FakePlatform;
 
 namespace {
 
@@ -46,7 +46,7 @@ class StartUpTest : public QObject {
   QString oldCurrent_;
   FakePlatform platform_;
 
-  void WriteVerbIni(const std::string& body) { QVERIFY(parlavo::testing::WriteVerbIni("verb.ini", body)); }
+  void WriteVerbIni(const std::string& body) { QVERIFY(parlavo::fixtures::WriteVerbIni("verb.ini", body)); }
   static void WriteFile(const QString& path, const QByteArray& content) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -80,7 +80,7 @@ class StartUpTest : public QObject {
     QPointer<QWidget> splash = window.findChild<QWidget*>("TfrmLoadingSplash");
     QVERIFY(splash && splash->isVisible());
     QCOMPARE(window.Session().Verbs().size(), std::size_t(3 * kItemsPerVerb));
-    Child<ConjugatorPage>(window, "tsCommonVerbs")->EnsureBuilt();  // its list is filled when first shown
+    Child<ConjugatorPage>(window, "tsConjugator")->EnsureBuilt();  // its list is filled when first shown
     QCOMPARE(Child<QComboBox>(window, "cbConj")->count(), 3);
     QCOMPARE(Child<QComboBox>(window, "cbConj")->itemText(0), QString("ser"));
     QCOMPARE(Child<TPageControl>(window, "tsParlavo")->currentIndex(), int(TfrmVerbTester::kVerbPage));
@@ -91,7 +91,7 @@ class StartUpTest : public QObject {
     QVERIFY(!window.Session().Loop().Answered());
     // Statistics never, Advanced only with the option on.
     QVERIFY(!Child<TPageControl>(window, "tsParlavo")->isPageTabVisible(TfrmVerbTester::kStatsPage));
-    QCOMPARE(Child<TPageControl>(window, "tsParlavo")->isPageTabVisible(TfrmVerbTester::kSelectionPage),
+    QCOMPARE(Child<TPageControl>(window, "tsParlavo")->isPageTabVisible(TfrmVerbTester::kAdvancedPage),
              Child<QCheckBox>(window, "cbAdvanced")->isChecked());
     window.show();
     // A plain event loop, as the program runs (the test's own waiting would free it anyway).
@@ -159,7 +159,7 @@ class StartUpTest : public QObject {
     WriteVerbIni("@ser;to be\r\n\r\n");
     WriteFile("Parlavo.ini", "[Default]\r\nCount=5\r\n1=a\r\n2=b\r\n3=c\r\n4=d\r\n5=e\r\n[Options]\r\n" + options);
     TfrmVerbTester window(platform_);
-    QCOMPARE(Child<TPageControl>(window, "tsParlavo")->isPageTabVisible(TfrmVerbTester::kSelectionPage), advancedTab);
+    QCOMPARE(Child<TPageControl>(window, "tsParlavo")->isPageTabVisible(TfrmVerbTester::kAdvancedPage), advancedTab);
     QCOMPARE(Child<QComboBox>(window, "cbSimple")->currentIndex(), test);
     QCOMPARE(Child<QTabWidget>(window, "pcDisplay")->currentIndex(), displayPage);
     QCOMPARE(Child<TPageControl>(window, "tsParlavo")->currentIndex(), int(TfrmVerbTester::kVerbPage));
@@ -198,7 +198,7 @@ class StartUpTest : public QObject {
     }
     // Start-up goes on as usual.
     QVERIFY(!window.CloseAtShow);
-    Child<ConjugatorPage>(window, "tsCommonVerbs")->EnsureBuilt();
+    Child<ConjugatorPage>(window, "tsConjugator")->EnsureBuilt();
     QCOMPARE(Child<QComboBox>(window, "cbConj")->count(), 1);
   }
 

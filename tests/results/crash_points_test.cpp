@@ -20,7 +20,7 @@
 namespace parlavo {
 namespace {
 
-using namespace testing_files;
+using namespace fixtures;
 using fault::Call;
 using fault::Plan;
 using Lines = std::vector<std::string>;

@@ -11,7 +11,7 @@
 namespace parlavo {
 namespace {
 
-using namespace testing_files;
+using namespace fixtures;
 using Lines = std::vector<std::string>;
 
 class FileManTest : public ScratchFileTest {};

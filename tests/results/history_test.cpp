@@ -13,7 +13,7 @@
 namespace parlavo {
 namespace {
 
-using namespace testing_files;
+using namespace fixtures;
 using Lines = std::vector<std::string>;
 
 const Day kDec10 = DayOf(2026, 12, 10);

@@ -15,11 +15,11 @@
 namespace parlavo {
 namespace {
 
-using testing_files::FailingWrites;
-using testing_files::ReadBytes;
-using testing_files::TempDir;
-using testing_files::WriteBytes;
-using testing_files::WriteFailure;
+using fixtures::FailingWrites;
+using fixtures::ReadBytes;
+using fixtures::TempDir;
+using fixtures::WriteBytes;
+using fixtures::WriteFailure;
 
 class SessionTest : public ::testing::Test {
  protected:
@@ -55,7 +55,7 @@ TEST_F(SessionTest, AFirstStartTellsNothingAndCloseWritesEveryFile) {
   EXPECT_EQ(session.Verbs().size(), 153u);
 
   AnswerOne(session);
-  session.Options().country = 2;
+  session.Options().country = kArgentina;
   EXPECT_TRUE(session.Close(AllOf()).empty());
 
   EXPECT_NE(ReadBytes(dir_.File("Results.txt")).find(",hablar,"), std::string::npos) << "the answer is in the results";

@@ -11,9 +11,9 @@
 namespace parlavo {
 namespace {
 
-using namespace testing_files;
+using namespace fixtures;
 
-class IniFileTest : public testing_files::ScratchFileTest {
+class IniFileTest : public fixtures::ScratchFileTest {
  protected:
   IniFile WithContent(const std::string& bytes) { return IniFile(Put(bytes)); }
 };
@@ -211,7 +211,7 @@ TEST_P(IniFileWriteFailure, ReportsTheFileAndLeavesTheOldOneWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, IniFileWriteFailure,
                          ::testing::Values(WriteFailure::kReadOnlyFolder, WriteFailure::kDiskFull),
-                         [](const auto& info) { return testing_files::Describe(info.param); });
+                         [](const auto& info) { return fixtures::Describe(info.param); });
 
 }  // namespace
 }  // namespace parlavo

@@ -11,9 +11,9 @@
 namespace parlavo {
 namespace {
 
-using namespace testing_files;
+using namespace fixtures;
 
-class IniManageTest : public testing_files::ScratchFileTest {
+class IniManageTest : public fixtures::ScratchFileTest {
  protected:
   TIniManage WithContent(const std::string& bytes) { return TIniManage(Put(bytes)); }
 };
@@ -54,7 +54,7 @@ TEST_F(IniManageTest, OptionsFallBackToTheirDefaultsOneByOne) {
       {"zero is false", "letters=0\r\nmove=0", [](TOptions& o) { o.letters = o.move = false; }},
       {"bad integers", "simplemod=abc\r\ncountry=1.5", [](TOptions&) {}},
       {"integers", "simplemod=-3\r\ncountry=7",
-       [](TOptions& o) { o.simplemod = -3; o.country = 7; }},
+       [](TOptions& o) { o.simplemod = -3; o.country = Country{7}; }},
       {"pause with point", "pausetime=0.75", [](TOptions& o) { o.pausetime = 0.75f; }},
       {"pause with comma", "pausetime=0,75", [](TOptions&) {}},
       {"pause lone sign", "pausetime=-", [](TOptions&) {}},
@@ -164,7 +164,7 @@ TEST_F(IniManageTest, WritesTheExactTextOfOptionsFiltersAndList) {
   options.simplemod = 12;
   options.word = true;
   options.pausetime = 0.3f;
-  options.country = 2;
+  options.country = kArgentina;
   TFilter filter = ResetFilter(false);
   filter.People = Flags<17>("TFT");
   filter.Tenses[24] = true;

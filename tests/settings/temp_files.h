@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace parlavo::testing_files {
+namespace parlavo::fixtures {
 
 // A fresh folder under the system's temporary folder, removed with its content.
 class TempDir {
@@ -105,4 +105,4 @@ class FailingWrites {
 
 inline const char* Describe(WriteFailure how) { return how == WriteFailure::kDiskFull ? "DiskFull" : "ReadOnlyFolder"; }
 
-}  // namespace parlavo::testing_files
+}  // namespace parlavo::fixtures

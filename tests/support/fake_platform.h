@@ -8,7 +8,7 @@
 
 #include "platform.h"
 
-namespace parlavo::testing {
+namespace parlavo::fixtures {
 
 struct ShownMessage {
   QString title;
@@ -45,4 +45,4 @@ class FakePlatform : public Platform {
   static constexpr double kSecond = 1.0 / 86400.0;
 };
 
-}  // namespace parlavo::testing
+}  // namespace parlavo::fixtures

@@ -8,7 +8,7 @@
 
 #include "lazy_page.h"
 
-namespace parlavo::testing {
+namespace parlavo::fixtures {
 
 template <class T>
 T* Child(const QObject* root, const char* name) {
@@ -32,4 +32,4 @@ T* Child(const std::unique_ptr<W>& root, const char* name) {
   return Child<T>(root.get(), name);
 }
 
-}  // namespace parlavo::testing
+}  // namespace parlavo::fixtures

@@ -7,7 +7,7 @@
 
 #include "verb_file.h"
 
-namespace parlavo::testing {
+namespace parlavo::fixtures {
 
 // `body` holds the plain blocks, e.g. "@ser;to be\r\n\r\n". False when the file
 // cannot be written.
@@ -18,4 +18,4 @@ inline bool WriteVerbIni(const QString& path, const std::string& body) {
   return file.write(stored.data(), static_cast<qint64>(stored.size())) == static_cast<qint64>(stored.size());
 }
 
-}  // namespace parlavo::testing
+}  // namespace parlavo::fixtures

@@ -11,11 +11,11 @@
 namespace parlavo {
 namespace {
 
-using testing::InfinitivesOf;
-using testing::PeopleOf;
-using testing::Select;
-using testing::SmallVerbList;
-using testing::TensesOf;
+using fixtures::InfinitivesOf;
+using fixtures::PeopleOf;
+using fixtures::Select;
+using fixtures::SmallVerbList;
+using fixtures::TensesOf;
 
 struct CommonTenseCase {
   int item;

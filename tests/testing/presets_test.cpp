@@ -12,11 +12,11 @@
 namespace parlavo {
 namespace {
 
-using testing::InfinitivesOf;
-using testing::PeopleOf;
-using testing::Select;
-using testing::SmallVerbList;
-using testing::TensesOf;
+using fixtures::InfinitivesOf;
+using fixtures::PeopleOf;
+using fixtures::Select;
+using fixtures::SmallVerbList;
+using fixtures::TensesOf;
 
 const std::set<int> kAllPeople = {kYo, kTu, kVos, kEl, kElla, kUsted, kNosotros, kVosotros, kEllos, kEllas, kUstedes};
 
@@ -28,11 +28,12 @@ std::set<int> AllPeopleBut(std::set<int> left) {
 
 TEST(CountryPeople, ClearsThePersonsTheCountryDoesNotUse) {
   struct Case {
-    int country;
+    Country country;
     std::set<int> left;
   };
-  for (const Case& c : {Case{kSpain, {kVos}}, Case{kLatinAmerica, {kVos, kVosotros}},
-                        Case{kArgentina, {kTu, kVosotros}}, Case{kAllCountries, {}}, Case{-4, {}}, Case{99, {}}}) {
+  for (const Case& c :
+       {Case{kSpain, {kVos}}, Case{kLatinAmerica, {kVos, kVosotros}}, Case{kArgentina, {kTu, kVosotros}},
+        Case{kAllCountries, {}}, Case{Country{-4}, {}}, Case{Country{99}, {}}}) {
     TFilter f = ResetFilter(false);
     CountryPeople(c.country, f);
     std::set<int> asked;
@@ -145,7 +146,7 @@ TEST(SetPresetCriteria, OutsideTheTableChangesNothing) {
 }
 
 // ApplyPreset with a reader that must not be called.
-TFilter Preset(int position, int firstPresetIndex, const AdvancedPage& page, int country) {
+TFilter Preset(int position, int firstPresetIndex, const AdvancedPage& page, Country country) {
   return ApplyPreset(position, firstPresetIndex, "unused", page, country, [](const std::string& name) -> TFilter {
     ADD_FAILURE() << "saved filter read: " << name;
     return ResetFilter(true);
@@ -236,7 +237,7 @@ TEST(StartSingleVerbTest, OneVerbOneTenseTheCountrysPersons) {
   const VerbList verbs = SmallVerbList();
   struct Case {
     int position;
-    int country;
+    Country country;
     int tense;
     std::set<int> people;
   };

@@ -13,7 +13,7 @@
 namespace parlavo {
 namespace {
 
-using testing::AddItem;
+using fixtures::AddItem;
 
 class QuestionLoopTest : public ::testing::Test {
  protected:

@@ -11,8 +11,8 @@
 namespace parlavo {
 namespace {
 
-using testing::FindItem;
-using testing::SmallVerbList;
+using fixtures::FindItem;
+using fixtures::SmallVerbList;
 using Lines = std::vector<std::string>;
 
 const Day kToday = DayOf(2026, 12, 10);
@@ -23,7 +23,7 @@ HistoryEntry RunOn(int daysAgo, std::int64_t first, std::int64_t last) {
 
 class ReviewTest : public ::testing::Test {
  protected:
-  TestList Build(ReviewKind kind, int country = kAllCountries, int limit = 100) {
+  TestList Build(ReviewKind kind, Country country = kAllCountries, int limit = 100) {
     const ReviewInput input{&results, &history, kToday, country, limit};
     return BuildReview(kind, ItemIndex(verbs), input);
   }
@@ -59,7 +59,7 @@ TEST_F(ReviewTest, FormsGotWrongAreThoseWhoseLatestAnswerWasBelowTenNewestFirst)
   const TVerb* tengo = Item("tener", kPresent, kYo);
   const struct {
     const char* name;
-    int country;
+    Country country;
     int limit;
     TestList rows;
   } cases[] = {

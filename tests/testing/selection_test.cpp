@@ -14,8 +14,8 @@
 namespace parlavo {
 namespace {
 
-using testing::FindItem;
-using testing::SmallVerbList;
+using fixtures::FindItem;
+using fixtures::SmallVerbList;
 
 TFilter Everything() { return ResetFilter(true); }
 
@@ -79,7 +79,7 @@ TEST(SelectTest, NeverAsksUnusedItems) {
        kItemsPerVerb - (11 + 11 + 9)},
   };
   for (const Case& c : cases) {
-    const TestList test = testing::Select(c.criteria, verbs);
+    const TestList test = fixtures::Select(c.criteria, verbs);
     EXPECT_EQ(test.size(), c.expected) << c.path;
     for (const TVerb* item : test)
       EXPECT_FALSE(IsUnusedItem(item->Infinitive(), item->Tense))
@@ -147,7 +147,7 @@ TEST_F(UntestedOnly, AgreesWithTheResultsIndexOnEveryKindOfLetter) {
   for (const char* form : {"ten\xED" "a", "tenia", "ha hablado", "hahablado", "\x9A" "x",
                            "\xFF" "Y", "\xFF" "x", "sol", " sol", "caf\xE9", "cafe", "caf\xC8",
                            "tengo"})
-    testing::AddItem(candidates, "tener", form, false, kYo, kPresent);
+    fixtures::AddItem(candidates, "tener", form, false, kYo, kPresent);
   // clang-format on
   const TestList test = SelectTest(ResetFilter(true), candidates, results_.get(), true);
   const std::set<const TVerb*> kept(test.begin(), test.end());
@@ -157,7 +157,7 @@ TEST_F(UntestedOnly, AgreesWithTheResultsIndexOnEveryKindOfLetter) {
 
 TestList Numbered(std::size_t n, VerbList& storage) {
   storage.clear();
-  for (std::size_t i = 0; i < n; ++i) testing::AddItem(storage, "v" + std::to_string(i), "f", false, 1, 1);
+  for (std::size_t i = 0; i < n; ++i) fixtures::AddItem(storage, "v" + std::to_string(i), "f", false, 1, 1);
   TestList test;
   for (const TVerb& item : storage) test.push_back(&item);
   return test;

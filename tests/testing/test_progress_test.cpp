@@ -13,7 +13,7 @@
 namespace parlavo {
 namespace {
 
-using testing::AddItem;
+using fixtures::AddItem;
 
 // What the learner does, one action at a time.
 enum class Act {

@@ -11,7 +11,7 @@
 #include "verb_list.h"
 #include "verb_maker.h"
 
-namespace parlavo::testing {
+namespace parlavo::fixtures {
 
 inline void AddItem(VerbList& list, std::string_view infinitive, std::string_view form, bool irregular, int person,
                     int tense, std::string_view translation = "to test") {
@@ -67,4 +67,4 @@ inline std::set<std::string> InfinitivesOf(const TestList& test) {
   return values;
 }
 
-}  // namespace parlavo::testing
+}  // namespace parlavo::fixtures

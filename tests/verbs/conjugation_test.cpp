@@ -5,8 +5,8 @@
 namespace parlavo {
 namespace {
 
-using testing::Find;
-using testing::ItemsOf;
+using fixtures::Find;
+using fixtures::ItemsOf;
 
 TEST(Conjugate, RegularFormsWithStem) {
   struct Case {

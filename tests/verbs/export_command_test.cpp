@@ -42,7 +42,7 @@ class ExportCommandTest : public ::testing::Test {
 
 // The window's message, then the loader's reason on a line of its own.
 TEST_F(ExportCommandTest, MissingOrDamagedVerbIniSaysWhy) {
-  const std::string good = ComposeVerbFile(testing::CrLf({"@ser;to be", ""}));
+  const std::string good = ComposeVerbFile(fixtures::CrLf({"@ser;to be", ""}));
   const struct {
     const char* name;
     std::string stored;  // "" for no file
@@ -50,7 +50,7 @@ TEST_F(ExportCommandTest, MissingOrDamagedVerbIniSaysWhy) {
   } cases[] = {
       {"missing", "", "Cannot read 'verb.ini': No such file or directory"},
       {"wrong marker", good.substr(1), "line 1 is not the opening marker; count mismatch: expected 42, found 43"},
-      {"bad tense code", ComposeVerbFile(testing::CrLf({"@ser;to be", "x1:soy", ""})),
+      {"bad tense code", ComposeVerbFile(fixtures::CrLf({"@ser;to be", "x1:soy", ""})),
        "line 3: the tense code 'x1' is not a number"},
   };
   for (const auto& c : cases) {
@@ -66,7 +66,7 @@ TEST_F(ExportCommandTest, MissingOrDamagedVerbIniSaysWhy) {
 }
 
 TEST_F(ExportCommandTest, WritesBothListings) {
-  WriteVerbIni(ComposeVerbFile(testing::CrLf({"@ser;to be", "", "@ser;to exist", ""})));
+  WriteVerbIni(ComposeVerbFile(fixtures::CrLf({"@ser;to be", "", "@ser;to exist", ""})));
   ASSERT_EQ(Run(ExportKind::AllVerbs), 0) << err.str();
   ASSERT_EQ(Run(ExportKind::SpecialVerbs), 0) << err.str();
   std::string all, special;
@@ -87,7 +87,7 @@ TEST_F(ExportCommandTest, VerbDataFromAnotherFolderListingHere) {
   fs::create_directories("shared");
   ASSERT_EQ(WriteFileAtomically("shared/verb.ini",
                                 [](std::ostream& o) {
-                                  o << ComposeVerbFile(testing::CrLf({"@ser;to be", ""}));
+                                  o << ComposeVerbFile(fixtures::CrLf({"@ser;to be", ""}));
                                 }),
             Status::Ok());
   EXPECT_EQ(RunExportCommand(ExportKind::SpecialVerbs, err, (dir / "shared" / "verb.ini").string()), 0) << err.str();
@@ -97,7 +97,7 @@ TEST_F(ExportCommandTest, VerbDataFromAnotherFolderListingHere) {
 
 TEST_F(ExportCommandTest, UnwritableFolderLeavesNoFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
-  WriteVerbIni(ComposeVerbFile(testing::CrLf({"@ser;to be", ""})));
+  WriteVerbIni(ComposeVerbFile(fixtures::CrLf({"@ser;to be", ""})));
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_EQ(Run(ExportKind::AllVerbs), 2);
   EXPECT_NE(err.str().find("AllVerbs.txt"), std::string::npos) << err.str();
@@ -108,7 +108,7 @@ TEST_F(ExportCommandTest, UnwritableFolderLeavesNoFile) {
 }
 
 TEST_F(ExportCommandTest, FailedWriteKeepsNoPartialFile) {
-  WriteVerbIni(ComposeVerbFile(testing::CrLf({"@ser;to be", ""})));
+  WriteVerbIni(ComposeVerbFile(fixtures::CrLf({"@ser;to be", ""})));
   fs::create_directories("SpecialVerbs.txt/inner");
   EXPECT_EQ(Run(ExportKind::SpecialVerbs), 2);
   EXPECT_NE(err.str().find("SpecialVerbs.txt"), std::string::npos) << err.str();

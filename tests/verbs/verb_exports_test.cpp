@@ -26,7 +26,7 @@ std::string AllVerbs(const std::vector<std::string>& infinitives, const VerbList
 }
 
 TEST(WriteAllVerbs, BlockLayout) {
-  const VerbList items = testing::ItemsOf({"@ser;to be", "01:soy,eres,es,somos,son,sois"});
+  const VerbList items = fixtures::ItemsOf({"@ser;to be", "01:soy,eres,es,somos,son,sois"});
   const std::vector<std::string> lines = SplitCrLf(AllVerbs({"ser"}, items));
   // 5 head lines, 15 tense groups of 3 lines, 153 item lines, 3 closing empty lines.
   ASSERT_EQ(lines.size(), 5u + 45u + 153u + 3u);
@@ -62,7 +62,7 @@ TEST(WriteAllVerbs, BlockLayout) {
 }
 
 TEST(WriteAllVerbs, IrregularTagExactlyOnIrregularItems) {
-  const VerbList items = testing::ItemsOf({"@hablar;to speak"});
+  const VerbList items = fixtures::ItemsOf({"@hablar;to speak"});
   const std::string text = AllVerbs({"hablar"}, items);
   EXPECT_EQ(text.find("(Irregular)"), std::string::npos);
   EXPECT_NE(text.find("*  HABLAR : to speak\r\n"), std::string::npos);
@@ -70,18 +70,18 @@ TEST(WriteAllVerbs, IrregularTagExactlyOnIrregularItems) {
 
 TEST(WriteAllVerbs, UnmatchedEntryIsThreeEmptyLines) {
   EXPECT_EQ(AllVerbs({"nada"}, {}), "\r\n\r\n\r\n");
-  EXPECT_EQ(AllVerbs({}, testing::ItemsOf({"@ser;to be"})), "");
+  EXPECT_EQ(AllVerbs({}, fixtures::ItemsOf({"@ser;to be"})), "");
 }
 
 TEST(WriteAllVerbs, UpperCasesOnlyAsciiLetters) {
-  const VerbList items = testing::ItemsOf({"@re\xEDr;to laugh"});
+  const VerbList items = fixtures::ItemsOf({"@re\xEDr;to laugh"});
   EXPECT_EQ(SplitCrLf(AllVerbs({"re\xEDr"}, items))[1], "*  RE\xEDR : to laugh");
 }
 
 TEST(WriteAllVerbs, DuplicateInfinitiveIsListedOnceWithBothVerbs) {
   bool ok = false;
-  const VerbList items = testing::Load(
-      ComposeVerbFile(testing::CrLf({"@ser;to be", "", "@estar;to be", "", "@ser;to exist", "01:soy", ""})), ok);
+  const VerbList items = fixtures::Load(
+      ComposeVerbFile(fixtures::CrLf({"@ser;to be", "", "@estar;to be", "", "@ser;to exist", "01:soy", ""})), ok);
   ASSERT_TRUE(ok);
   const std::vector<std::string> lines = SplitCrLf(AllVerbs({"ser", "estar", "ser"}, items));
   const std::size_t serBlock =
@@ -104,7 +104,7 @@ TEST(WriteAllVerbs, SizeStaysLinearInTheCopiesOfAVerb) {
       entries.push_back("ser");
     }
     bool ok = false;
-    const VerbList items = testing::Load(ComposeVerbFile(testing::CrLf(source)), ok);
+    const VerbList items = fixtures::Load(ComposeVerbFile(fixtures::CrLf(source)), ok);
     ASSERT_TRUE(ok);
     EXPECT_EQ(SplitCrLf(AllVerbs(entries, items)).size(), 5 + copies * (153 + 45) + 3) << copies;
   }
@@ -148,9 +148,9 @@ std::string AllVerbsByScanning(const std::vector<std::string>& infinitives, cons
 TEST(WriteAllVerbs, SameAsScanningTheListPerEntry) {
   bool ok = false;
   const VerbList items =
-      testing::Load(ComposeVerbFile(testing::CrLf({"@ir;to go", "-1:yendo", "", "@Ir;capital", "", "@hacer;to do",
-                                                   "-2:hecho", "", "@ir;to leave", "01:voy", "", "@;nothing", ""})),
-                    ok);
+      fixtures::Load(ComposeVerbFile(fixtures::CrLf({"@ir;to go", "-1:yendo", "", "@Ir;capital", "", "@hacer;to do",
+                                                     "-2:hecho", "", "@ir;to leave", "01:voy", "", "@;nothing", ""})),
+                     ok);
   ASSERT_TRUE(ok);
   const std::vector<std::string> entries = {"ir", "Ir", "hacer", "ir", "", "absent", "IR"};
   EXPECT_EQ(AllVerbs(entries, items), AllVerbsByScanning(entries, items));
@@ -158,8 +158,8 @@ TEST(WriteAllVerbs, SameAsScanningTheListPerEntry) {
 
 TEST(WriteSpecialVerbs, HeaderAndItemLines) {
   bool ok = false;
-  const VerbList items = testing::Load(
-      ComposeVerbFile(testing::CrLf({"@hablar;to speak, talk", "", "@ser;to be \"it\"", "01:soy", ""})), ok);
+  const VerbList items = fixtures::Load(
+      ComposeVerbFile(fixtures::CrLf({"@hablar;to speak, talk", "", "@ser;to be \"it\"", "01:soy", ""})), ok);
   ASSERT_TRUE(ok);
   std::ostringstream out;
   WriteSpecialVerbs(out, items);

@@ -7,9 +7,9 @@
 namespace parlavo {
 namespace {
 
-using testing::CrLf;
-using testing::Find;
-using testing::Load;
+using fixtures::CrLf;
+using fixtures::Find;
+using fixtures::Load;
 
 const std::string kMarker(kVerbFileMarker);
 
@@ -252,7 +252,7 @@ TEST(LoadVerbFile, BlockParsing) {
   };
   // clang-format on
   for (const Case& c : cases) {
-    const VerbList items = testing::ItemsOf(c.block);
+    const VerbList items = fixtures::ItemsOf(c.block);
     ASSERT_EQ(items.size(), 153u) << c.block.back();
     EXPECT_EQ(items[0].Infinitive(), c.infinitive) << c.block.back();
     EXPECT_EQ(items[0].Translation(), c.translation) << c.block.back();

@@ -9,7 +9,7 @@
 #include "verb_file.h"
 #include "verb_maker.h"
 
-namespace parlavo::testing {
+namespace parlavo::fixtures {
 
 // Joins lines with CR LF after each one.
 inline std::string CrLf(const std::vector<std::string>& lines) {
@@ -41,4 +41,4 @@ inline const TVerb* Find(const VerbList& items, int tense, int person) {
   return nullptr;
 }
 
-}  // namespace parlavo::testing
+}  // namespace parlavo::fixtures

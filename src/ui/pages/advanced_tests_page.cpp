@@ -116,8 +116,8 @@ void AdvancedTestsPage::Build(QWidget* page) {
   PLACE(bnUpdateVerbs, QPushButton, page, 376, 346, 84, 26);
   bnUpdateVerbs->setText("Update Verbs");
   bnUpdateVerbs->setFont(PixelFont("MS Sans Serif", 11, true));
-  PLACE(Button1, QPushButton, page, 464, 346, 84, 26);
-  Button1->setText("Clear Settings");
+  PLACE(bnClearSettings, QPushButton, page, 464, 346, 84, 26);
+  bnClearSettings->setText("Clear Settings");
 
   for (QListWidget* list : {cbCommonTense, cbSpecificTense, cbCommonPeople, cbSpecificPeople, cbVerbType}) {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -140,7 +140,7 @@ void AdvancedTestsPage::Build(QWidget* page) {
   connect(edSpecVerb, &QLineEdit::textEdited, this, &AdvancedTestsPage::edited);
 
   connect(bnUpdateVerbs, &QPushButton::clicked, this, &AdvancedTestsPage::updateVerbsClicked);
-  connect(Button1, &QPushButton::clicked, this, [this] { Show(ClearedAdvancedPage()); });
+  connect(bnClearSettings, &QPushButton::clicked, this, [this] { Show(ClearedAdvancedPage()); });
   connect(bnSave, &QPushButton::clicked, this, &AdvancedTestsPage::saveClicked);
   connect(bnDelete, &QPushButton::clicked, this, [this] {
     const QListWidgetItem* selected = lbSettings->currentItem();

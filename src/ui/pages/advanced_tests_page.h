@@ -68,7 +68,7 @@ class AdvancedTestsPage : public LazyPage {
   QLineEdit* edSave = nullptr;
   QLineEdit* edSpecVerb = nullptr;
   QPushButton* bnUpdateVerbs = nullptr;
-  QPushButton* Button1 = nullptr;  // "Clear Settings"
+  QPushButton* bnClearSettings = nullptr;  // "Clear Settings"
 };
 
 }  // namespace parlavo

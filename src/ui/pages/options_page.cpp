@@ -125,8 +125,12 @@ void OptionsPage::ShowOnControls(const TOptions& options) {
   if (options.eng) rbEng->setChecked(true);
   if (options.span) rbSpan->setChecked(true);
   if (options.eng && options.span) rbEngSpan->setChecked(true);
-  QRadioButton* const countries[] = {rbdpSp, rbdpLA, rbdpArg};
-  (options.country >= 0 && options.country <= 2 ? countries[options.country] : rbdpAll)->setChecked(true);
+  switch (options.country) {
+    case kSpain: rbdpSp->setChecked(true); break;
+    case kLatinAmerica: rbdpLA->setChecked(true); break;
+    case kArgentina: rbdpArg->setChecked(true); break;
+    default: rbdpAll->setChecked(true); break;
+  }
 }
 
 void OptionsPage::Read(TOptions& options) {
@@ -145,14 +149,14 @@ void OptionsPage::Read(TOptions& options) {
   options.move = cbMoveOn->isChecked();
   options.eng = rbEng->isChecked();
   options.span = rbSpan->isChecked();
-  options.country = Country();
+  options.country = ChosenCountry();
 }
 
-int OptionsPage::Country() const {
-  if (rbdpSp->isChecked()) return 0;
-  if (rbdpLA->isChecked()) return 1;
-  if (rbdpArg->isChecked()) return 2;
-  return 3;
+Country OptionsPage::ChosenCountry() const {
+  if (rbdpSp->isChecked()) return kSpain;
+  if (rbdpLA->isChecked()) return kLatinAmerica;
+  if (rbdpArg->isChecked()) return kArgentina;
+  return kAllCountries;
 }
 
 std::int32_t OptionsPage::VerbsInTest() { return Built() ? reVIT->Value() : kVerbsInTestAtStart; }

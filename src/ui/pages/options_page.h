@@ -49,8 +49,7 @@ class OptionsPage : public LazyPage {
 
  private:
   void ShowOnControls(const TOptions& options);
-  // 0 Spain, 1 Latin America, 2 Argentina, 3 all.
-  int Country() const;
+  Country ChosenCountry() const;
 
   std::vector<TOptions> shownBeforeBuilt_;
 

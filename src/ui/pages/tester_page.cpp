@@ -44,22 +44,22 @@ TesterPage::TesterPage(QWidget* parent) : QWidget(parent) {
   lbToday = new TodayLine(page);
   lbToday->setGeometry(250, 2, 180, 36);
   SetTextColour(lbToday, Qt::white);  // on the header band's dark picture
-  PLACE(GroupBox11, QGroupBox, page, 8, 44, 337, 244);
-  GroupBox11->setTitle("Current Verb Being Tested");
-  QWidget* g = GroupBox11;
+  PLACE(gbCurrentVerb, QGroupBox, page, 8, 44, 337, 244);
+  gbCurrentVerb->setTitle("Current Verb Being Tested");
+  QWidget* g = gbCurrentVerb;
   const QFont bold = PixelFont("MS Sans Serif", 13, true);
-  PLACE(Label12, QLabel, g, 12, 24, 56, 18);
-  Label12->setText("Tense:");
+  PLACE(lbTenseCaption, QLabel, g, 12, 24, 56, 18);
+  lbTenseCaption->setText("Tense:");
   PLACE(lbTense, QLabel, g, 70, 24, 258, 18);
   lbTense->setText("Present");
   lbTense->setFont(bold);
-  PLACE(lbCom1, QLabel, g, 12, 46, 56, 18);
-  lbCom1->setText("Person:");
+  PLACE(lbPersonCaption, QLabel, g, 12, 46, 56, 18);
+  lbPersonCaption->setText("Person:");
   PLACE(lbPerson, QLabel, g, 70, 46, 258, 18);
   lbPerson->setText("First Person (YO)");
   lbPerson->setFont(bold);
-  PLACE(lbCom2, QLabel, g, 12, 68, 56, 18);
-  lbCom2->setText("Verb:");
+  PLACE(lbVerbCaption, QLabel, g, 12, 68, 56, 18);
+  lbVerbCaption->setText("Verb:");
   PLACE(lbVerb, QLabel, g, 70, 68, 258, 18);
   lbVerb->setText("TENER");
   lbVerb->setFont(bold);
@@ -73,8 +73,8 @@ TesterPage::TesterPage(QWidget* parent) : QWidget(parent) {
   PLACE(lbNoTran, QLabel, g, 12, 92, 316, 18);
   lbNoTran->setText("Verb Translation Turned Off");
   lbNoTran->hide();
-  PLACE(Label15, QLabel, g, 12, 116, 80, 16);
-  Label15->setText("Answer:");
+  PLACE(lbAnswerCaption, QLabel, g, 12, 116, 80, 16);
+  lbAnswerCaption->setText("Answer:");
   PLACE(reVerb, QTextEdit, g, 10, 134, 316, 47);
   reVerb->setFont(PixelFont("Arial", 33));
   reVerb->document()->setDocumentMargin(2);  // one line of 33 pixels fits without scrolling
@@ -84,19 +84,19 @@ TesterPage::TesterPage(QWidget* parent) : QWidget(parent) {
   reVerb->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   // "ü" (averiguar, apaciguar, avergonzar) is the seventh, for keyboards without it.
   const char* const accents[7] = {"\u00e1", "\u00e9", "\u00ed", "\u00f3", "\u00fa", "\u00f1", "\u00fc"};
-  QPushButton** accentButtons[7] = {&Button8, &Button9, &Button10, &Button11, &Button12, &Button13, &bnUDiaeresis};
-  const char* const accentNames[7] = {"Button8",  "Button9",  "Button10",    "Button11",
-                                      "Button12", "Button13", "bnUDiaeresis"};
+  QPushButton** accentButtons[7] = {&bnAAcute, &bnEAcute, &bnIAcute, &bnOAcute, &bnUAcute, &bnNTilde, &bnUDiaeresis};
+  const char* const accentNames[7] = {"bnAAcute", "bnEAcute", "bnIAcute",    "bnOAcute",
+                                      "bnUAcute", "bnNTilde", "bnUDiaeresis"};
   for (int i = 0; i < 7; ++i) {
     QPushButton* button = Place<QPushButton>(g, accentNames[i], 10 + i * 24, 188, 22, 22);
     button->setText(QString::fromUtf8(accents[i]));
     button->setFocusPolicy(Qt::NoFocus);  // the caret stays in the answer box
     *accentButtons[i] = button;
   }
-  PLACE(Button16, QPushButton, g, 180, 188, 72, 22);
-  Button16->setText("Next Letter");
-  PLACE(Button17, QPushButton, g, 256, 188, 70, 22);
-  Button17->setText("Answer");
+  PLACE(bnNextLetter, QPushButton, g, 180, 188, 72, 22);
+  bnNextLetter->setText("Next Letter");
+  PLACE(bnAnswer, QPushButton, g, 256, 188, 70, 22);
+  bnAnswer->setText("Answer");
   PLACE(lbAnswer, QLabel, g, 10, 216, 316, 24);
   lbAnswer->setText("Answer");
   lbAnswer->setFont(PixelFont("Arial", 16, true));
@@ -113,17 +113,17 @@ TesterPage::TesterPage(QWidget* parent) : QWidget(parent) {
   cbNewOnly->setText("Only ask untested verbs");
   cbNewOnly->hide();
 
-  PLACE(GroupBox6, QGroupBox, page, 8, 292, 337, 82);
-  GroupBox6->setTitle("MULTI Verb Tests");
-  PLACE(Label6, QLabel, GroupBox6, 10, 20, 320, 16);
-  Label6->setText("Select the type of verbs you want to be tested against:");
-  PLACE(cbSimple, QComboBox, GroupBox6, 10, 42, 270, 24);
+  PLACE(gbMultiTests, QGroupBox, page, 8, 292, 337, 82);
+  gbMultiTests->setTitle("MULTI Verb Tests");
+  PLACE(lbMultiPrompt, QLabel, gbMultiTests, 10, 20, 320, 16);
+  lbMultiPrompt->setText("Select the type of verbs you want to be tested against:");
+  PLACE(cbSimple, QComboBox, gbMultiTests, 10, 42, 270, 24);
   cbSimple->setEditable(true);
   cbSimple->setInsertPolicy(QComboBox::NoInsert);
   cbSimple->setEditText("Present - Regular - ar verbs");
-  PLACE(Button14, QPushButton, GroupBox6, 286, 42, 42, 24);
-  Button14->setText("GO");
-  Button14->setFont(PixelFont("MS Sans Serif", 11, true));
+  PLACE(bnGo, QPushButton, gbMultiTests, 286, 42, 42, 24);
+  bnGo->setText("GO");
+  bnGo->setFont(PixelFont("MS Sans Serif", 11, true));
 
   PLACE(pcDisplay, ButtonTabs, page, 352, 44, 196, 330);
   tsVerbList = new QWidget;
@@ -137,22 +137,22 @@ TesterPage::TesterPage(QWidget* parent) : QWidget(parent) {
   PLACE(lbVerbTitle, QLabel, tsVerbList, 4, 4, 184, 16);
   lbVerbTitle->setText("List of verbs in the test.");
   PLACE(lbVerbs, QListWidget, tsVerbList, 4, 22, 184, 218);
-  PLACE(Button3, QPushButton, tsVerbList, 4, 244, 90, 24);
-  Button3->setText("<- Previous");
-  PLACE(Button2, QPushButton, tsVerbList, 98, 244, 90, 24);
-  Button2->setText("Next->");
-  PLACE(Button4, QPushButton, tsVerbList, 4, 272, 184, 24);
-  Button4->setText("Randomise");
+  PLACE(bnPrevious, QPushButton, tsVerbList, 4, 244, 90, 24);
+  bnPrevious->setText("<- Previous");
+  PLACE(bnNext, QPushButton, tsVerbList, 98, 244, 90, 24);
+  bnNext->setText("Next->");
+  PLACE(bnRandomise, QPushButton, tsVerbList, 4, 272, 184, 24);
+  bnRandomise->setText("Randomise");
 
-  for (QPushButton* accent : {Button8, Button9, Button10, Button11, Button12, Button13, bnUDiaeresis})
+  for (QPushButton* accent : {bnAAcute, bnEAcute, bnIAcute, bnOAcute, bnUAcute, bnNTilde, bnUDiaeresis})
     connect(accent, &QPushButton::clicked, this, [this, accent] {
       const QTextCursor cursor = reVerb->textCursor();
       emit accentClicked(FromQString(accent->text()), cursor.selectionStart(),
                          cursor.selectionEnd() - cursor.selectionStart());
       reVerb->setFocus();
     });
-  connect(Button17, &QPushButton::clicked, this, &TesterPage::answerClicked);
-  connect(Button16, &QPushButton::clicked, this, [this] {
+  connect(bnAnswer, &QPushButton::clicked, this, &TesterPage::answerClicked);
+  connect(bnNextLetter, &QPushButton::clicked, this, [this] {
     emit nextLetterClicked(reVerb->textCursor().position());
     reVerb->setFocus();
   });
@@ -165,16 +165,16 @@ TesterPage::TesterPage(QWidget* parent) : QWidget(parent) {
   connect(cbSimple, &QComboBox::activated, this, &TesterPage::testChosen);
   connect(cbAdvanced, &QAbstractButton::clicked, this, &TesterPage::advancedClicked);
   connect(cbNewOnly, &QAbstractButton::clicked, this, &TesterPage::newOnlyClicked);
-  connect(Button2, &QPushButton::clicked, this, [this] { emit moveClicked(+1); });
-  connect(Button3, &QPushButton::clicked, this, [this] { emit moveClicked(-1); });
-  connect(Button4, &QPushButton::clicked, this, &TesterPage::randomiseClicked);
-  connect(Button14, &QPushButton::clicked, this, &TesterPage::goClicked);
+  connect(bnNext, &QPushButton::clicked, this, [this] { emit moveClicked(+1); });
+  connect(bnPrevious, &QPushButton::clicked, this, [this] { emit moveClicked(-1); });
+  connect(bnRandomise, &QPushButton::clicked, this, &TesterPage::randomiseClicked);
+  connect(bnGo, &QPushButton::clicked, this, &TesterPage::goClicked);
   connect(bnStatistics, &QPushButton::clicked, this, &TesterPage::statisticsClicked);
 }
 
 void TesterPage::BuildSingleVerbTests(QWidget* holder) {
-  PLACE(Label14, QLabel, holder, 6, 8, 40, 16);
-  Label14->setText("Tense:");
+  PLACE(lbSingleTense, QLabel, holder, 6, 8, 40, 16);
+  lbSingleTense->setText("Tense:");
   PLACE(cbTenses, QComboBox, holder, 46, 4, 142, 22);
   cbTenses->setEditable(true);
   cbTenses->setInsertPolicy(QComboBox::NoInsert);

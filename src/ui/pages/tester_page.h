@@ -95,32 +95,32 @@ class TesterPage : public QWidget {
   void BuildSingleVerbTests(QWidget* holder);
 
   bool showing_ = false;  // the page writes its controls: no input signalled
-  QGroupBox* GroupBox11 = nullptr;
-  QLabel *Label12 = nullptr, *lbTense = nullptr, *lbCom1 = nullptr, *lbPerson = nullptr, *lbCom2 = nullptr,
-         *lbVerb = nullptr, *lbVerbHidden = nullptr, *lbTrans = nullptr, *lbNoTran = nullptr, *lbAnswer = nullptr,
-         *Label15 = nullptr;
+  QGroupBox* gbCurrentVerb = nullptr;
+  QLabel *lbTenseCaption = nullptr, *lbTense = nullptr, *lbPersonCaption = nullptr, *lbPerson = nullptr,
+         *lbVerbCaption = nullptr, *lbVerb = nullptr, *lbVerbHidden = nullptr, *lbTrans = nullptr, *lbNoTran = nullptr,
+         *lbAnswer = nullptr, *lbAnswerCaption = nullptr;
   QTextEdit* reVerb = nullptr;
   QCheckBox* cbAdvanced = nullptr;
-  QGroupBox* GroupBox6 = nullptr;
-  QLabel* Label6 = nullptr;
+  QGroupBox* gbMultiTests = nullptr;
+  QLabel* lbMultiPrompt = nullptr;
   QComboBox* cbSimple = nullptr;
   QCheckBox* cbNewOnly = nullptr;
   QTabWidget* pcDisplay = nullptr;
   QWidget *tsVerbList = nullptr, *tsSingleVerb = nullptr;
   QLabel* lbVerbTitle = nullptr;
   QListWidget* lbVerbs = nullptr;
-  QLabel* Label14 = nullptr;
+  QLabel* lbSingleTense = nullptr;
   TodayLine* lbToday = nullptr;  // "Today: ..." beside bnStatistics
   QTabWidget* pcRegIreg = nullptr;
   QWidget *tsRegular = nullptr, *tsIrregular = nullptr;
-  // The accents "á" to "ñ", then "Answer" (Button17) and "Next Letter" (Button16).
-  QPushButton *Button8 = nullptr, *Button9 = nullptr, *Button10 = nullptr, *Button11 = nullptr, *Button12 = nullptr,
-              *Button13 = nullptr, *Button17 = nullptr, *Button16 = nullptr;
+  // The accents "á" to "ñ", then "Answer" (bnAnswer) and "Next Letter" (bnNextLetter).
+  QPushButton *bnAAcute = nullptr, *bnEAcute = nullptr, *bnIAcute = nullptr, *bnOAcute = nullptr, *bnUAcute = nullptr,
+              *bnNTilde = nullptr, *bnAnswer = nullptr, *bnNextLetter = nullptr;
   QPushButton* bnUDiaeresis = nullptr;  // "ü", beside the six accent buttons
-  QPushButton* Button14 = nullptr;
-  QPushButton *Button3 = nullptr, *Button2 = nullptr, *Button4 = nullptr;  // "<- Previous", "Next->", "Randomise"
+  QPushButton* bnGo = nullptr;
+  QPushButton *bnPrevious = nullptr, *bnNext = nullptr, *bnRandomise = nullptr;  // "<- Previous", "Next->", "Randomise"
   QPushButton* bnStatistics = nullptr;                                     // "Statistics", in the tester's header band
-  // The "SINGLE Verb Tests" tab's controls (Label14, pcRegIreg, tsRegular and
+  // The "SINGLE Verb Tests" tab's controls (lbSingleTense, pcRegIreg, tsRegular and
   // tsIrregular too) are null until the tab is first shown.
   QComboBox* cbTenses = nullptr;
   // The 36 single-verb buttons, regular ones first, in the order of their captions.

@@ -13,7 +13,7 @@
 #include "options_page.h"
 
 using namespace parlavo;
-using parlavo::testing::Child;
+using parlavo::fixtures::Child;
 
 namespace {
 
@@ -69,8 +69,8 @@ class LazyPagesTest : public QObject {
     QTest::newRow("English and Spanish") << std::vector<TOptions>{With([](TOptions& o) { o.eng = o.span = true; })};
     QTest::newRow("neither language after English")
         << std::vector<TOptions>{With([](TOptions& o) { o.eng = true; }), TOptions{}};
-    QTest::newRow("Argentina") << std::vector<TOptions>{With([](TOptions& o) { o.country = 2; })};
-    QTest::newRow("country out of range") << std::vector<TOptions>{With([](TOptions& o) { o.country = 7; })};
+    QTest::newRow("Argentina") << std::vector<TOptions>{With([](TOptions& o) { o.country = kArgentina; })};
+    QTest::newRow("country out of range") << std::vector<TOptions>{With([](TOptions& o) { o.country = Country{7}; })};
     QTest::newRow("every box cleared, odd pause") << std::vector<TOptions>{With([](TOptions& o) {
       o.exact = o.showerr = o.beep = o.random = o.pause = o.move = false;
       o.pausetime = 1.25f;

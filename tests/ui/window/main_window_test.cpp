@@ -36,8 +36,8 @@
 #include "verb_ini_fixture.h"
 
 using namespace parlavo;
-using parlavo::testing::Child;
-using parlavo::testing::FakePlatform;
+using parlavo::fixtures::Child;
+using parlavo::fixtures::FakePlatform;
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
@@ -96,7 +96,7 @@ class MainWindowTest : public QObject {
     QVERIFY(dir_.isValid());
     oldCurrent_ = QDir::currentPath();
     QDir::setCurrent(dir_.path());
-    QVERIFY(parlavo::testing::WriteVerbIni("verb.ini", "@ser;to be\r\n\r\n@ir;to go\r\n\r\n"));
+    QVERIFY(parlavo::fixtures::WriteVerbIni("verb.ini", "@ser;to be\r\n\r\n@ir;to go\r\n\r\n"));
   }
   void cleanupTestCase() { QDir::setCurrent(oldCurrent_); }
 
@@ -188,7 +188,7 @@ class MainWindowTest : public QObject {
     QFETCH(bool, advanced);
     QFETCH(bool, back);
     QFETCH(std::vector<int>, visits);
-    Child<TPageControl>(window_, "tsParlavo")->setPageTabVisible(TfrmVerbTester::kSelectionPage, advanced);
+    Child<TPageControl>(window_, "tsParlavo")->setPageTabVisible(TfrmVerbTester::kAdvancedPage, advanced);
     std::vector<int> seen;
     for (std::size_t i = 0; i < visits.size(); ++i) {
       CtrlTab(Child<TPageControl>(window_, "tsParlavo")->currentWidget(), back);
@@ -266,17 +266,17 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("context");
     const std::pair<const char*, int> topics[] = {
-        {"Button53", 9999}, {"Button54", 13}, {"Button58", 4},  {"Button55", 1},
-        {"Button56", 13},   {"Button57", 5},  {"Button62", 2},  {"Button63", 3},
-        {"Button64", 6},    {"Button51", 10}, {"Button61", 7},  {"Button66", 11},
-        {"Button60", 8},    {"Button52", 12}, {"Button59", 14}, {"bnHelpReviewing", 18}};
+        {"bnHelpIndex", 9999}, {"bnHelpOptions", 13},     {"bnHelpMainScreen", 4},   {"bnHelpWelcome", 1},
+        {"bnHelpCountry", 13}, {"bnHelpTester", 5},       {"bnHelpIntroduction", 2}, {"bnHelpFeatures", 3},
+        {"bnHelpVerbList", 6}, {"bnHelpStartSingle", 10}, {"bnHelpSingleTests", 7},  {"bnHelpStartList", 11},
+        {"bnHelpTestList", 8}, {"bnHelpStartSaving", 12}, {"bnHelpSavingTests", 14}, {"bnHelpReviewing", 18}};
     for (const auto& [name, context] : topics) QTest::newRow(name) << QString(name) << context;
   }
   void helpButtonsOpenTheirTopics() {
     QFETCH(QString, button);
     QFETCH(int, context);
     Click(Child<ClickableLabel>(window_, "imgHelp"));
-    auto* widget = Child<QWidget>(window_, "TabSheet2")->findChild<QPushButton*>(button);
+    auto* widget = Child<QWidget>(window_, "tsHelp")->findChild<QPushButton*>(button);
     QVERIFY(widget);
     Click(widget);
     QCOMPARE(platform_.helpContexts, std::vector<int>{context});
@@ -303,8 +303,8 @@ class MainWindowTest : public QObject {
 
   void aRightAnswerBeepsPausesRecordsAndMovesOn() {
     Child<QComboBox>(window_, "cbSimple")->setCurrentIndex(0);  // "Current Filter": the Advanced page
-    Click(Child<QPushButton>(window_, "Button1"));              // cleared: every tense and person
-    Click(Child<QPushButton>(window_, "Button14"));             // GO
+    Click(Child<QPushButton>(window_, "bnClearSettings"));      // cleared: every tense and person
+    Click(Child<QPushButton>(window_, "bnGo"));                 // GO
     QCOMPARE(Child<QListWidget>(window_, "lbVerbs")->count(), 100);
     QCOMPARE(Child<QLabel>(window_, "lbVerbTitle")->text(), QString("100 conjugations in the test"));
     QCOMPARE(Child<QListWidget>(window_, "lbVerbs")->currentRow(), 0);
@@ -323,8 +323,8 @@ class MainWindowTest : public QObject {
 
   void wrongLettersTurnRed() {
     Child<QComboBox>(window_, "cbSimple")->setCurrentIndex(0);
-    Click(Child<QPushButton>(window_, "Button1"));
-    Click(Child<QPushButton>(window_, "Button14"));
+    Click(Child<QPushButton>(window_, "bnClearSettings"));
+    Click(Child<QPushButton>(window_, "bnGo"));
     Child<QTextEdit>(window_, "reVerb")->setFocus();
     Type(Child<QTextEdit>(window_, "reVerb"), "qq");
     QTextCursor cursor(Child<QTextEdit>(window_, "reVerb")->document());
@@ -381,7 +381,7 @@ class MainWindowTest : public QObject {
     Click(Child<QCheckBox>(window_, "cbBeep"));
     QVERIFY(!window_->Session().Options().beep);
     Click(Child<QRadioButton>(window_, "rbdpArg"));
-    QCOMPARE(window_->Session().Options().country, 2);
+    QCOMPARE(window_->Session().Options().country, kArgentina);
     Child<TNewRealEdit>(window_, "reTimeDelay")->setText("--");  // no number: the last good pause time stays
     Click(Child<QCheckBox>(window_, "cbBeep"));
     QCOMPARE(window_->Session().Options().pausetime, 0.5f);
@@ -391,8 +391,8 @@ class MainWindowTest : public QObject {
     Child<QCheckBox>(window_, "cbAdvanced")->show();
     Click(Child<QCheckBox>(window_, "cbAdvanced"));
     QVERIFY(window_->Session().Options().adv);
-    QVERIFY(Child<TPageControl>(window_, "tsParlavo")->isPageTabVisible(TfrmVerbTester::kSelectionPage));
-    QCOMPARE(Child<TPageControl>(window_, "tsParlavo")->currentIndex(), int(TfrmVerbTester::kSelectionPage));
+    QVERIFY(Child<TPageControl>(window_, "tsParlavo")->isPageTabVisible(TfrmVerbTester::kAdvancedPage));
+    QCOMPARE(Child<TPageControl>(window_, "tsParlavo")->currentIndex(), int(TfrmVerbTester::kAdvancedPage));
     QCOMPARE(window_->ShownPage(), 0);  // the navigation faces stay as they were
   }
 

@@ -30,9 +30,9 @@
 #include "window_session.h"
 
 using namespace parlavo;
-using parlavo::testing::Child;
-using parlavo::testing::Type;
-using parlavo::testing::WindowSession;
+using parlavo::fixtures::Child;
+using parlavo::fixtures::Type;
+using parlavo::fixtures::WindowSession;
 
 namespace {
 
@@ -78,7 +78,7 @@ class PracticeWindowTest : public QObject {
   // Answers the current question by typing its form; with `help` the learner first
   // asks for the answer (score -10). Returns once the pause is over.
   void Answer(bool help) {
-    if (help) Click(Child<QPushButton>(w_, "Button17"));
+    if (help) Click(Child<QPushButton>(w_, "bnAnswer"));
     Child<QTextEdit>(w_, "reVerb")->setFocus();
     Type(Child<QTextEdit>(w_, "reVerb"), ToQString(w_->Session().Loop().ExpectedForm()));
     QVERIFY(w_->Session().Loop().Answered());
@@ -89,7 +89,7 @@ class PracticeWindowTest : public QObject {
 
   void Choose(const QString& preset) {
     Child<QComboBox>(w_, "cbSimple")->setCurrentIndex(Child<QComboBox>(w_, "cbSimple")->findText(preset));
-    Click(Child<QPushButton>(w_, "Button14"));  // GO
+    Click(Child<QPushButton>(w_, "bnGo"));  // GO
   }
 
  private slots:
@@ -148,7 +148,7 @@ class PracticeWindowTest : public QObject {
     QCOMPARE(missedList->count(), 1);
     QVERIFY(missedList->item(0)->text().contains(ToQString(std::string(missed->Form()))));
 
-    session_->platform.now += 20 * testing::FakePlatform::kSecond;  // the learner reads the summary
+    session_->platform.now += 20 * fixtures::FakePlatform::kSecond;  // the learner reads the summary
     if (way == "Enter")
       QTest::keyClick(summary, Qt::Key_Return);
     else if (way == "Escape")

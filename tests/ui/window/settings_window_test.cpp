@@ -20,8 +20,8 @@
 #include "window_session.h"
 
 using namespace parlavo;
-using parlavo::testing::Child;
-using parlavo::testing::WindowSession;
+using parlavo::fixtures::Child;
+using parlavo::fixtures::WindowSession;
 
 namespace {
 
@@ -107,7 +107,7 @@ class SettingsWindowTest : public QObject {
     QCOMPARE(Child<QComboBox>(w, "cbSimple")->itemText(1), QString("Mine"));
     QCOMPARE(Child<QComboBox>(w, "cbSimple")->itemText(2), QString("Present - (Regular) - ar verbs"));
 
-    Click(Child<QPushButton>(w, "Button1"));  // "Clear Settings"
+    Click(Child<QPushButton>(w, "bnClearSettings"));  // "Clear Settings"
     QVERIFY(ShownAdvancedPage(w) != kChosenPage);
     const QRect row = Child<QListWidget>(w, "lbSettings")->visualItemRect(Child<QListWidget>(w, "lbSettings")->item(0));
     QTest::mouseClick(Child<QListWidget>(w, "lbSettings")->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
@@ -292,7 +292,7 @@ class SettingsWindowTest : public QObject {
     QCOMPARE(session_->platform.messages[1].title, QString("Error - No Filter Name"));
     QCOMPARE(Child<QListWidget>(w, "lbSettings")->count(), 1);
 
-    Click(Child<QPushButton>(w, "Button1"));  // "Clear Settings"
+    Click(Child<QPushButton>(w, "bnClearSettings"));  // "Clear Settings"
     const QRect row = Child<QListWidget>(w, "lbSettings")->visualItemRect(Child<QListWidget>(w, "lbSettings")->item(0));
     QTest::mouseClick(Child<QListWidget>(w, "lbSettings")->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
     QCOMPARE(ShownAdvancedPage(w), kChosenPage);
@@ -381,7 +381,7 @@ class SettingsWindowTest : public QObject {
   void aSavedFilterGivesOneTestFromBothPlaces() {
     TfrmVerbTester& w = session_->Open();
     Click(Child<ClickableLabel>(w, "imgAdv"));
-    Click(Child<QPushButton>(w, "Button1"));  // "Clear Settings": All Tenses, All Persons
+    Click(Child<QPushButton>(w, "bnClearSettings"));  // "Clear Settings": All Tenses, All Persons
     Child<QRadioButton>(w, "rbSpecificPeople")->setChecked(true);
     SetTicks(Child<QListWidget>(w, "cbSpecificPeople"), "x......");  // Yo
     Child<QLineEdit>(w, "edSpecVerb")->setText("tener");
@@ -393,9 +393,9 @@ class SettingsWindowTest : public QObject {
     Click(Child<ClickableLabel>(w, "imgAdv"));
     Child<QLineEdit>(w, "edSave")->setText("Yo of tener");
     Click(Child<QPushButton>(w, "bnSave"));
-    Click(Child<QPushButton>(w, "Button1"));
+    Click(Child<QPushButton>(w, "bnClearSettings"));
     Child<QComboBox>(w, "cbSimple")->setCurrentIndex(Child<QComboBox>(w, "cbSimple")->findText("Yo of tener"));
-    Click(Child<QPushButton>(w, "Button14"));
+    Click(Child<QPushButton>(w, "bnGo"));
     QStringList byGo;
     for (int i = 0; i < Child<QListWidget>(w, "lbVerbs")->count(); ++i)
       byGo << Child<QListWidget>(w, "lbVerbs")->item(i)->text();

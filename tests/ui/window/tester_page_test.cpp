@@ -13,7 +13,7 @@
 #include "tester_page.h"
 
 using namespace parlavo;
-using parlavo::testing::Child;
+using parlavo::fixtures::Child;
 
 class TesterPageTest : public QObject {
   Q_OBJECT
@@ -79,7 +79,7 @@ class TesterPageTest : public QObject {
     cursor.setPosition(3);
     cursor.setPosition(4, QTextCursor::KeepAnchor);
     box->setTextCursor(cursor);
-    QTest::mouseClick(Child<QPushButton>(page_.get(), "Button10"), Qt::LeftButton);  // "í"
+    QTest::mouseClick(Child<QPushButton>(page_.get(), "bnIAcute"), Qt::LeftButton);  // "í"
     QCOMPARE(accents.count(), 1);
     QCOMPARE(accents.last().at(0).value<std::string>(), std::string("\xED"));
     QCOMPARE(accents.last().at(1).toInt(), 3);

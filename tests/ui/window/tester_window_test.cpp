@@ -31,10 +31,10 @@
 #include "window_session.h"
 
 using namespace parlavo;
-using parlavo::testing::Child;
-using parlavo::testing::FakePlatform;
-using parlavo::testing::Type;
-using parlavo::testing::WindowSession;
+using parlavo::fixtures::Child;
+using parlavo::fixtures::FakePlatform;
+using parlavo::fixtures::Type;
+using parlavo::fixtures::WindowSession;
 
 namespace {
 
@@ -102,7 +102,7 @@ class TesterWindowTest : public QObject {
       if (ToQString(rows[i]->Form()) != form || rows[i]->Person != person) continue;
       platform_->now = 0.5;
       Child<QTabWidget>(w_, "pcDisplay")->setCurrentIndex(0);
-      Click(Child<QPushButton>(w_, "Button2"));                               // a fresh question with the score 10...
+      Click(Child<QPushButton>(w_, "bnNext"));                                // a fresh question with the score 10...
       Child<QListWidget>(w_, "lbVerbs")->setCurrentRow(static_cast<int>(i));  // ...then the row wanted
       Child<QTextEdit>(w_, "reVerb")->setFocus();
       return ToQString(w_->Session().Loop().ExpectedForm()) == form;
@@ -205,11 +205,11 @@ class TesterWindowTest : public QObject {
     QVERIFY(AskTener(kPresentRow, "tengo"));
     for (QChar click : clicks) {
       if (click == 'A') {
-        Click(Child<QPushButton>(w_, "Button17"));
+        Click(Child<QPushButton>(w_, "bnAnswer"));
         QVERIFY(Child<QLabel>(w_, "lbAnswer")->isVisibleTo(w_));
         QCOMPARE(Child<QLabel>(w_, "lbAnswer")->text(), QString("tengo"));
       } else {
-        Click(Child<QPushButton>(w_, "Button16"));
+        Click(Child<QPushButton>(w_, "bnNextLetter"));
         QCOMPARE(Child<QTextEdit>(w_, "reVerb")->toPlainText(), QString("t"));  // the first letter in place
         QCOMPARE(Child<QTextEdit>(w_, "reVerb")->textCursor().position(), 1);
       }
@@ -228,7 +228,7 @@ class TesterWindowTest : public QObject {
     Type(Child<QTextEdit>(w_, "reVerb"), "tena");
     QTest::keyClick(Child<QTextEdit>(w_, "reVerb"), Qt::Key_Left);
     QCOMPARE(Child<QTextEdit>(w_, "reVerb")->textCursor().position(), 3);
-    Click(Child<QPushButton>(w_, "Button10"));  // í
+    Click(Child<QPushButton>(w_, "bnIAcute"));  // í
     QVERIFY(w_->Session().Loop().Answered());
     // clang-format off
     QCOMPARE(w_->Session().Loop().LastText(), std::string("ten" "\xED" "a"));
@@ -243,12 +243,12 @@ class TesterWindowTest : public QObject {
     QPushButton* umlaut = w_->findChild<QPushButton*>("bnUDiaeresis");
     QVERIFY(umlaut);
     QCOMPARE(umlaut->text(), QString::fromUtf8("ü"));
-    QCOMPARE(umlaut->size(), Child<QPushButton>(w_, "Button13")->size());
-    QCOMPARE(umlaut->y(), Child<QPushButton>(w_, "Button13")->y());
-    QCOMPARE(umlaut->x(), Child<QPushButton>(w_, "Button13")->x() +
-                              (Child<QPushButton>(w_, "Button13")->x() - Child<QPushButton>(w_, "Button12")->x()));
+    QCOMPARE(umlaut->size(), Child<QPushButton>(w_, "bnNTilde")->size());
+    QCOMPARE(umlaut->y(), Child<QPushButton>(w_, "bnNTilde")->y());
+    QCOMPARE(umlaut->x(), Child<QPushButton>(w_, "bnNTilde")->x() +
+                              (Child<QPushButton>(w_, "bnNTilde")->x() - Child<QPushButton>(w_, "bnUAcute")->x()));
     QCOMPARE(umlaut->focusPolicy(), Qt::NoFocus);
-    QVERIFY(!umlaut->geometry().intersects(Child<QPushButton>(w_, "Button16")->geometry()));
+    QVERIFY(!umlaut->geometry().intersects(Child<QPushButton>(w_, "bnNextLetter")->geometry()));
     QVERIFY(AskTener(kImperfectRow, QString::fromUtf8("tenía")));
     Type(Child<QTextEdit>(w_, "reVerb"), "ven");
     Click(umlaut);
@@ -330,10 +330,10 @@ class TesterWindowTest : public QObject {
     const int rows = Child<QListWidget>(w_, "lbVerbs")->count();
     QVERIFY(rows > 2);
     Child<QListWidget>(w_, "lbVerbs")->setCurrentRow(0);
-    Click(Child<QPushButton>(w_, "Button3"));
+    Click(Child<QPushButton>(w_, "bnPrevious"));
     QCOMPARE(Child<QListWidget>(w_, "lbVerbs")->currentRow(), rows - 1);
     QCOMPARE(w_->Session().Loop().ExpectedForm(), w_->Session().Loop().Rows().back()->Form());
-    Click(Child<QPushButton>(w_, "Button2"));
+    Click(Child<QPushButton>(w_, "bnNext"));
     QCOMPARE(Child<QListWidget>(w_, "lbVerbs")->currentRow(), 0);
     QCOMPARE(w_->Session().Loop().ExpectedForm(), w_->Session().Loop().Rows().front()->Form());
   }
@@ -342,9 +342,9 @@ class TesterWindowTest : public QObject {
   // clicked control (a row's type-ahead search would jump to another question).
   void clicksHandTheKeyboardBackToTheAnswerBox_data() {
     QTest::addColumn<QString>("control");
-    QTest::newRow("Answer") << "Button17";
-    QTest::newRow("Next->") << "Button2";
-    QTest::newRow("<- Previous") << "Button3";
+    QTest::newRow("Answer") << "bnAnswer";
+    QTest::newRow("Next->") << "bnNext";
+    QTest::newRow("<- Previous") << "bnPrevious";
     QTest::newRow("a row") << "lbVerbs";
   }
   void clicksHandTheKeyboardBackToTheAnswerBox() {
@@ -383,7 +383,7 @@ class TesterWindowTest : public QObject {
     Open();
     QVERIFY(AskTener(kPresentRow, "tengo"));
     Type(Child<QTextEdit>(w_, "reVerb"), "ten");
-    Click(Child<QPushButton>(w_, "Button4"));
+    Click(Child<QPushButton>(w_, "bnRandomise"));
     QCOMPARE(Child<QListWidget>(w_, "lbVerbs")->currentRow(), 0);
     QCOMPARE(w_->Session().Loop().ExpectedForm(), std::string(w_->Session().Loop().Rows().front()->Form()));
     QVERIFY(Child<QTextEdit>(w_, "reVerb")->toPlainText().isEmpty());
@@ -403,18 +403,18 @@ class TesterWindowTest : public QObject {
     QFETCH(QString, way);
     Open();
     QVERIFY(AskTener(kPresentRow, "tengo"));
-    Click(help == "Answer" ? Child<QPushButton>(w_, "Button17") : Child<QPushButton>(w_, "Button16"));
+    Click(help == "Answer" ? Child<QPushButton>(w_, "bnAnswer") : Child<QPushButton>(w_, "bnNextLetter"));
     QVERIFY(w_->Session().Loop().Score() < 0);
     platform_->now += 20 * kSecond;
     if (way == "GO") {
       Child<QComboBox>(w_, "cbSimple")->setCurrentIndex(0);  // the Advanced page as it starts: every item
-      Click(Child<QPushButton>(w_, "Button14"));
+      Click(Child<QPushButton>(w_, "bnGo"));
     } else if (way == "single verb") {
       Click(Child<QPushButton>(w_, "bnSingleSer"));
     } else if (way == "Randomise") {
-      Click(Child<QPushButton>(w_, "Button4"));
+      Click(Child<QPushButton>(w_, "bnRandomise"));
     } else if (way == "Next->") {
-      Click(Child<QPushButton>(w_, "Button2"));
+      Click(Child<QPushButton>(w_, "bnNext"));
     } else {
       const int row = way == "another row" ? (Child<QListWidget>(w_, "lbVerbs")->currentRow() + 1) %
                                                  Child<QListWidget>(w_, "lbVerbs")->count()
@@ -448,7 +448,7 @@ class TesterWindowTest : public QObject {
     Click(Child<QCheckBox>(w_, "cbMoveOn"));
     QVERIFY(AskTener(kPresentRow, "tengo"));
     const int row = Child<QListWidget>(w_, "lbVerbs")->currentRow();
-    Click(Child<QPushButton>(w_, "Button16"));  // Next Letter: -5
+    Click(Child<QPushButton>(w_, "bnNextLetter"));  // Next Letter: -5
     QTest::keyClick(Child<QTextEdit>(w_, "reVerb"), Qt::Key_End);
     Type(Child<QTextEdit>(w_, "reVerb"), "engo");
     QVERIFY(w_->Session().Loop().Answered());

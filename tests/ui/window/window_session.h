@@ -15,7 +15,7 @@
 #include "main_window.h"
 #include "verb_ini_fixture.h"
 
-namespace parlavo::testing {
+namespace parlavo::fixtures {
 
 // Key by key; letters outside ASCII arrive as the text of their key press, as a
 // keyboard with accents sends them.
@@ -74,4 +74,4 @@ class WindowSession {
   QString oldCurrent_;
 };
 
-}  // namespace parlavo::testing
+}  // namespace parlavo::fixtures

@@ -49,8 +49,8 @@ void TfrmVerbTester::WireTester() {
   connect(tsVerb, &TesterPage::singleVerbClicked, this, [this](const std::string& verb, int tensePosition) {
     SelectTest(StartSingleVerbTest(verb, tensePosition, session_->Options().country));
   });
-  connect(tsSelection, &AdvancedTestsPage::updateVerbsClicked, this, [this] {
-    const TFilter criteria = BuildFilterFromControls(tsSelection->Read());
+  connect(tsAdvanced, &AdvancedTestsPage::updateVerbsClicked, this, [this] {
+    const TFilter criteria = BuildFilterFromControls(tsAdvanced->Read());
     tsVerb->ChooseTest(0);
     SelectTest(criteria);
     UpdateNavigationButtons();
@@ -69,7 +69,7 @@ std::unique_ptr<TfrmLoading> TfrmVerbTester::OpenProgress(const QString& title, 
 void TfrmVerbTester::ApplyPreset() {
   const int position = tsVerb->ChosenEntry();
   if (ApplyReview(position)) return;
-  SelectTest(parlavo::ApplyPreset(position, FirstPresetIndex, tsVerb->ChosenTestText(), tsSelection->Read(),
+  SelectTest(parlavo::ApplyPreset(position, FirstPresetIndex, tsVerb->ChosenTestText(), tsAdvanced->Read(),
                                   session_->Options().country,
                                   [this](const std::string& name) { return session_->ReadFilter(name); }));
 }
