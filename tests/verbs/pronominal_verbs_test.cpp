@@ -12,8 +12,8 @@
 namespace parlavo {
 namespace {
 
-using testing::CrLf;
-using testing::ItemsOf;
+using fixtures::CrLf;
+using fixtures::ItemsOf;
 
 std::string U(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
 
