@@ -79,17 +79,20 @@ std::string DamagedHistoryMessage(const HistoryLines& history, const std::string
          "them as they are.";
 }
 
-HistoryEntry RunEntry(const LocalDateTime& start, const std::vector<std::string>& resultLines, std::size_t runCount) {
-  runCount = std::min(runCount, resultLines.size());
+namespace {
+
+// The entry of the result lines [first, end) (indexes from 0).
+HistoryEntry EntryOf(const LocalDateTime& start, const std::vector<std::string>& resultLines, std::size_t first,
+                     std::size_t end) {
   HistoryEntry entry;
   entry.start = start;
-  entry.lastLine = static_cast<std::int64_t>(resultLines.size());
-  entry.firstLine = entry.lastLine - static_cast<std::int64_t>(runCount) + 1;
-  entry.count = static_cast<std::int64_t>(runCount);
+  entry.firstLine = static_cast<std::int64_t>(first) + 1;
+  entry.lastLine = static_cast<std::int64_t>(end);
+  entry.count = static_cast<std::int64_t>(end - first);
   double sum = 0;
   std::int64_t scored = 0;
   ResultFields fields;
-  for (std::size_t i = resultLines.size() - runCount; i < resultLines.size(); ++i) {
+  for (std::size_t i = first; i < end; ++i) {
     if (!ParseResultFields(resultLines[i], fields)) continue;
     sum += fields.score;
     ++scored;
@@ -98,6 +101,62 @@ HistoryEntry RunEntry(const LocalDateTime& start, const std::vector<std::string>
   // outside them must not make the history line unreadable.
   if (scored > 0) entry.average = std::clamp(sum / static_cast<double>(scored), -10.0, 10.0);
   return entry;
+}
+
+}  // namespace
+
+HistoryEntry RunEntry(const LocalDateTime& start, const std::vector<std::string>& resultLines, std::size_t runCount) {
+  runCount = std::min(runCount, resultLines.size());
+  return EntryOf(start, resultLines, resultLines.size() - runCount, resultLines.size());
+}
+
+void RunHistory::Answer(const LocalDateTime& when) {
+  ++count_;
+  if (!days_.empty() && days_.back().start.day == when.day) {
+    ++days_.back().count;
+    return;
+  }
+  // The run's start dates its first line, unless the first answer came on a later day.
+  const bool startDay = days_.empty() && runStart_.day == when.day;
+  days_.push_back({startDay ? runStart_ : when, 1});
+}
+
+std::vector<HistoryEntry> RunHistory::Entries(const std::vector<std::string>& resultLines) const {
+  std::vector<HistoryEntry> entries;
+  entries.reserve(days_.size());
+  // The run's answers end the results (earlier lines may have been put before
+  // them since, when a file unreadable at the start could be read again).
+  std::size_t first = resultLines.size() - std::min(count_, resultLines.size());
+  for (const DayRun& day : days_) {
+    const std::size_t end = std::min(first + day.count, resultLines.size());
+    if (end == first) break;
+    entries.push_back(EntryOf(day.start, resultLines, first, end));
+    first = end;
+  }
+  return entries;
+}
+
+std::vector<HistoryEntry> EntriesUpTo(const std::vector<HistoryEntry>& entries, const LocalDateTime& now,
+                                      std::size_t* future) {
+  std::vector<HistoryEntry> kept;
+  kept.reserve(entries.size());
+  std::size_t left = 0;
+  for (const HistoryEntry& entry : entries) {
+    if (entry.start > now)
+      ++left;
+    else
+      kept.push_back(entry);
+  }
+  if (future) *future = left;
+  return kept;
+}
+
+std::string FutureHistoryMessage(std::size_t future, const std::string& fileName) {
+  if (future == 0) return "";
+  const std::string lines = future == 1 ? "1 line is" : std::to_string(future) + " lines are";
+  return "\"" + fileName + "\": " + lines +
+         " dated after now (the clock was set wrong when they were written), so their answers count as long ago. "
+         "The file keeps them as they are.";
 }
 
 std::vector<Day> ResultDays(std::size_t resultCount, const std::vector<HistoryEntry>& entries) {

@@ -49,6 +49,38 @@ std::string DamagedHistoryMessage(const HistoryLines& history, const std::string
 // of `resultLines` (lines that do not parse add nothing to the average).
 HistoryEntry RunEntry(const LocalDateTime& start, const std::vector<std::string>& resultLines, std::size_t runCount);
 
+// The lines of "History.txt" one run writes: one per calendar day it answered on,
+// so every answer has its own day even when a run goes on past midnight. The
+// first line is dated at the run's start, or at its first answer when that came
+// on a later day; each later day's line at its first answer of that day. The
+// run's answers are the last lines of the results, in the order given.
+class RunHistory {
+ public:
+  explicit RunHistory(LocalDateTime runStart = {}) : runStart_(runStart) {}
+  // One more answer, appended at the end of the results, given at `when`.
+  void Answer(const LocalDateTime& when);
+  std::size_t Count() const { return count_; }
+  // The run's history lines over `resultLines` (oldest first); none without answers.
+  std::vector<HistoryEntry> Entries(const std::vector<std::string>& resultLines) const;
+
+ private:
+  struct DayRun {
+    LocalDateTime start;
+    std::size_t count = 0;
+  };
+  LocalDateTime runStart_;
+  std::vector<DayRun> days_;
+  std::size_t count_ = 0;
+};
+
+// The entries that date answers as of `now`: a line dated after `now` (written
+// while the clock was set wrong) would take the place of the days it overlaps, so
+// it dates nothing, as if it were damaged; `*future` counts those left out.
+std::vector<HistoryEntry> EntriesUpTo(const std::vector<HistoryEntry>& entries, const LocalDateTime& now,
+                                      std::size_t* future);
+// The one report of the lines left out by EntriesUpTo ("" when none).
+std::string FutureHistoryMessage(std::size_t future, const std::string& fileName);
+
 // The day of each of `resultCount` result lines. Where entries overlap (a
 // "Results.txt" that was emptied or restored and written again), the entry that
 // started last wins, and of two that started at the same moment the later in the

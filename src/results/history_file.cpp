@@ -34,8 +34,13 @@ std::vector<HistoryEntry> THistoryFile::EntriesWith(const HistoryEntry& run) con
   return entries;
 }
 
-bool THistoryFile::Save(const HistoryEntry& run) {
-  if (run.count <= 0) {
+bool THistoryFile::Save(const HistoryEntry& run) { return Save(std::vector<HistoryEntry>{run}); }
+
+bool THistoryFile::Save(const std::vector<HistoryEntry>& runLines) {
+  std::vector<std::string> lines;
+  for (const HistoryEntry& run : runLines)
+    if (run.count > 0) lines.push_back(FormatHistoryLine(run));
+  if (lines.empty()) {
     saveStatus_ = Status::Ok();
     return true;
   }
@@ -43,8 +48,7 @@ bool THistoryFile::Save(const HistoryEntry& run) {
     saveStatus_ = Status::Error("\"" + fileName_ + "\" could not be read, so it is left as it is");
     return false;
   }
-  std::vector<std::string> lines = lines_;
-  lines.push_back(FormatHistoryLine(run));
+  lines.insert(lines.begin(), lines_.begin(), lines_.end());
   saveStatus_ = WriteFileAtomically(fileName_, [&](std::ostream& out) { WriteLinesCrLf(out, lines); });
   return saveStatus_.ok();
 }

@@ -35,6 +35,8 @@ class THistoryFile {
   // nothing. A file unreadable at start-up is read again first and left untouched
   // while it stays unreadable. Returns whether the file now holds the run's line.
   bool Save(const HistoryEntry& run);
+  // The same for a run with one line per day it answered on (RunHistory).
+  bool Save(const std::vector<HistoryEntry>& runLines);
   // The outcome of the last Save.
   const Status& SaveStatus() const { return saveStatus_; }
 

@@ -3,6 +3,7 @@
 // "yesterday" and "7 days old" are plain integer arithmetic.
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -33,5 +34,7 @@ Day DayOf(int year, int month, int dayOfMonth);
 
 // The local date and time now, from the system clock and time zone.
 LocalDateTime LocalNow();
+// Where the program asks the date and time: LocalNow, or a fake clock in tests.
+using DateClock = std::function<LocalDateTime()>;
 
 }  // namespace parlavo
