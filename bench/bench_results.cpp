@@ -85,7 +85,8 @@ BENCHMARK(BM_VerbStatistics)->Unit(benchmark::kMillisecond);
 void BM_ProgressSeries(benchmark::State& state) {
   const std::vector<std::string> lines = MakeResultLines(100000);
   const std::vector<HistoryEntry> history = ThousandDays();
-  for (auto _ : state) benchmark::DoNotOptimize(ProgressSeries(lines, history));
+  const Day today = history.back().start.day;
+  for (auto _ : state) benchmark::DoNotOptimize(ProgressSeries(lines, history, today));
   state.SetItemsProcessed(state.iterations() * 100000);
 }
 BENCHMARK(BM_ProgressSeries)->Unit(benchmark::kMillisecond);
@@ -98,7 +99,7 @@ void BM_TodayAndStreak(benchmark::State& state) {
   const Day today = DayOf(2024, 1, 1) + 999;
   for (auto _ : state) {
     const std::vector<Day> days = ResultDays(lines.size(), history);
-    const std::string text = TodayText(AnswersOn(today, lines, days));
+    const std::string text = TodayText(AnswersOn(today, lines, days), 50);
     benchmark::DoNotOptimize(StreakDays(AnswersByDay(lines, days), today));
     benchmark::DoNotOptimize(text.data());
   }

@@ -1,8 +1,10 @@
-// The "Progress" view of the statistics: answers and average score day by day over
-// the last 60 days that have answers, for a chart of bars and a line.
+// The "Progress" view of the statistics: answers and average score on a real
+// calendar, day by day or week by week, for a chart of bars and a line; a day
+// without practice is a gap, not a bar left out.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,19 +15,33 @@
 namespace parlavo {
 
 inline constexpr std::size_t kProgressDays = 60;
+inline constexpr std::size_t kProgressWeeks = 26;
+
+enum class ProgressScale { kDays, kWeeks };
 
 // What the page says instead of an empty chart.
 inline constexpr std::string_view kNoProgressYet =
     "No dated answers yet. From now on each day you practise adds a bar of its answers "
     "and a point of its average score here.";
 
-// The last `days` days with answers, oldest first; undated answers are not part of it.
-std::vector<DayFigures> ProgressSeries(const std::vector<std::string>& resultLines,
-                                       const std::vector<HistoryEntry>& history, std::size_t days = kProgressDays);
+// The Monday of the week `day` is in.
+Day WeekStart(Day day);
 
-// The label of a day under its bar: "10 Dec".
+// One entry per day (or per week, from its Monday) of the last kProgressDays days
+// (kProgressWeeks weeks) up to today, oldest first, those without answers included
+// with 0 answers; the entries before the first with answers are left out, so a new
+// learner's chart starts at the first day. Nothing when no answer is dated;
+// answers dated after today (a clock set wrong) are not part of it.
+std::vector<DayFigures> ProgressSeries(const std::vector<std::string>& resultLines,
+                                       const std::vector<HistoryEntry>& history, Day today,
+                                       ProgressScale scale = ProgressScale::kDays);
+
+// The label of a day (or a week's Monday) under its bar: "10 Dec".
 std::string DayAxisLabel(Day day);
-// The tooltip of a bar: "2026-12-10: 25 answers, average score 8.4".
-std::string DayTooltip(const DayFigures& figures);
+// The tooltip of a bar: "2026-12-10: 25 answers, average score 8.4",
+// "2026-12-09: no answers"; a week: "Week of 2026-12-07: 120 answers, ...".
+std::string DayTooltip(const DayFigures& figures, ProgressScale scale = ProgressScale::kDays);
+// The answers a bar aims at: the daily goal, or seven of them for a week.
+std::int64_t GoalPerBar(std::int32_t dailyGoal, ProgressScale scale);
 
 }  // namespace parlavo

@@ -1,13 +1,21 @@
 #include "verb_statistics.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 #include <unordered_map>
 
+#include "figure_text.h"
 #include "result_line.h"
 
 namespace parlavo {
+
+bool WeakerVerb(const VerbRow& a, const VerbRow& b) {
+  if (LessFraction(a.scoreSum, a.answers, b.scoreSum, b.answers)) return true;
+  if (LessFraction(b.scoreSum, b.answers, a.scoreSum, a.answers)) return false;
+  if (LessFraction(b.secondsSum, b.answers, a.secondsSum, a.answers)) return true;
+  if (LessFraction(a.secondsSum, a.answers, b.secondsSum, b.answers)) return false;
+  return a.infinitive < b.infinitive;
+}
 
 std::vector<VerbRow> VerbRows(const std::vector<std::string>& resultLines, const std::vector<Day>& days,
                               BadLineReport& bad) {
@@ -20,7 +28,10 @@ std::vector<VerbRow> VerbRows(const std::vector<std::string>& resultLines, const
       continue;
     }
     VerbRow& row = byVerb[fields.infinitive];
-    row.totals.Add(fields.score, fields.seconds);
+    ++row.answers;
+    row.scoreSum += fields.score;
+    row.secondsSum += fields.seconds;
+    if (fields.score == 10) ++row.rightFirstTry;
     if (i < days.size()) row.lastDay = std::max(row.lastDay, days[i]);
   }
   std::vector<VerbRow> rows;
@@ -29,27 +40,20 @@ std::vector<VerbRow> VerbRows(const std::vector<std::string>& resultLines, const
     row.infinitive = infinitive;
     rows.push_back(std::move(row));
   }
-  std::sort(rows.begin(), rows.end(), [](const VerbRow& a, const VerbRow& b) {
-    const double scoreA = RowAverage(a.totals.SumScore, a.totals.Count);
-    const double scoreB = RowAverage(b.totals.SumScore, b.totals.Count);
-    if (scoreA != scoreB) return scoreA < scoreB;
-    const double timeA = RowAverage(a.totals.SumSeconds, a.totals.Count);
-    const double timeB = RowAverage(b.totals.SumSeconds, b.totals.Count);
-    if (timeA != timeB) return timeA > timeB;
-    return a.infinitive < b.infinitive;
-  });
+  std::sort(rows.begin(), rows.end(), WeakerVerb);
   return rows;
 }
 
 StatisticsGrid VerbGrid(const std::vector<VerbRow>& rows) {
   StatisticsGrid grid;
   grid.reserve(rows.size() + 1);
-  grid.push_back({"Verb", "#Tested", "Ave.Score", "Ave.Time", "Last Practised", "Comments"});
+  grid.push_back({"Verb", "#Tested", "Ave.Score", "Ave.Time", "% right at first try", "Last Practised", "Comments"});
   for (const VerbRow& row : rows) {
-    const Accumulator& t = row.totals;
-    grid.push_back({row.infinitive, std::to_string(std::llround(t.Count)), RowAverageText(t.SumScore, t.Count),
-                    RowAverageText(t.SumSeconds, t.Count), FormatDay(row.lastDay),
-                    CommentText(1, t.Count, t.SumScore, t.SumSeconds)});
+    grid.push_back({row.infinitive, std::to_string(row.answers), AverageText(row.scoreSum, row.answers, 1),
+                    AverageText(row.secondsSum, row.answers, 1), std::to_string(PercentOf(row.rightFirstTry, row.answers)),
+                    FormatDay(row.lastDay),
+                    CommentText(1, static_cast<float>(row.answers), static_cast<float>(row.scoreSum),
+                                static_cast<float>(row.secondsSum))});
   }
   return grid;
 }

@@ -5,10 +5,12 @@ namespace parlavo {
 StatisticsPage::StatisticsPage(QWidget* parent) : LazyPage(parent) {}
 
 void StatisticsPage::ShowResults(const std::vector<std::string>& resultLines, const std::string& fileName,
-                                 std::function<std::vector<HistoryEntry>()> history) {
+                                 std::function<std::vector<HistoryEntry>()> history,
+                                 std::function<ProgressFrame()> frame) {
   resultLines_ = &resultLines;
   fileName_ = fileName;
   history_ = std::move(history);
+  frame_ = std::move(frame);
   if (Built()) MakeView();
 }
 
@@ -28,6 +30,7 @@ void StatisticsPage::MakeView() {
   view_->SetFileName(fileName_);
   view_->SetErrorReporter([this](const QString& text) { emit errorFound(text); });
   view_->SetHistory(history_);
+  view_->SetProgressFrame(frame_);
   view_->SetPractiseVerb([this](const std::string& infinitive) { emit practiseVerbRequested(infinitive); });
 }
 

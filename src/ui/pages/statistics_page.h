@@ -20,9 +20,10 @@ class StatisticsPage : public LazyPage {
   explicit StatisticsPage(QWidget* parent = nullptr);
 
   // From now on the page summarises `resultLines` (the results manager's list, which
-  // must outlive the page) of the file `fileName`; `history` gives the runs' days.
+  // must outlive the page) of the file `fileName`; `history` gives the runs' days,
+  // `frame` today and the daily goal.
   void ShowResults(const std::vector<std::string>& resultLines, const std::string& fileName,
-                   std::function<std::vector<HistoryEntry>()> history);
+                   std::function<std::vector<HistoryEntry>()> history, std::function<ProgressFrame()> frame = {});
   // A new visit: rebuilt, and bad lines reported again.
   void PageShown();
 
@@ -41,6 +42,7 @@ class StatisticsPage : public LazyPage {
   const std::vector<std::string>* resultLines_ = nullptr;
   std::string fileName_;
   std::function<std::vector<HistoryEntry>()> history_;
+  std::function<ProgressFrame()> frame_;
 };
 
 }  // namespace parlavo

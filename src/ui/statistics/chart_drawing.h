@@ -12,11 +12,20 @@ class QLabel;
 
 namespace parlavo {
 
-// One day of the progress chart.
+// The score of a bar without answers: no point of the line, which breaks there.
+inline constexpr double kNoScore = -1000;
+
+// One day (or week) of the progress chart.
 struct DayBar {
   QString label;  // under the axis
   double answers = 0;
-  double averageScore = 0;
+  double averageScore = kNoScore;
+};
+
+// A level the bars aim at, drawn across the chart.
+struct GoalLine {
+  QString name;  // in the legend
+  double answers = 0;
 };
 
 // One tense's bars on the chart by tense.
@@ -34,8 +43,11 @@ class ChartDrawing {
   virtual QWidget* NewView(QWidget* parent, const QString& name) = 0;
   // Average score and time per tense as bars.
   virtual void DrawTenseAverages(QWidget* view, const std::vector<TenseBar>& bars) = 0;
-  // Answers per day as bars and the average score as a line; hovering bar i shows tooltip(i).
-  virtual void DrawDays(QWidget* view, const std::vector<DayBar>& days, const std::function<QString(int)>& tooltip) = 0;
+  // Answers per day (or week) as bars, the average score as a line broken where a
+  // bar has none (a lone point shows as a short dash), and `goal` across; hovering
+  // bar i shows tooltip(i).
+  virtual void DrawDays(QWidget* view, const std::vector<DayBar>& days, const QString& title, const GoalLine& goal,
+                        const std::function<QString(int)>& tooltip) = 0;
 };
 
 // The drawing module, loaded on the first call and kept. Null when it cannot be loaded;

@@ -12,8 +12,10 @@
 
 #include "progress_chart.h"
 #include "progress_series.h"
+#include "local_day.h"
 #include "statistics_chart.h"
 #include "text_codec.h"
+#include "options.h"
 #include "verb_statistics.h"
 
 namespace parlavo {
@@ -30,7 +32,9 @@ const QRect kGridArea(8, 58, 538, 312);
 constexpr QSize kPersonGridSize(64 * 4 + 244 + 2, 13 * kRowHeight + 2);
 constexpr QSize kTenseGridSize(140 + 64 * 3 + 166 + 2, 17 * kRowHeight + 2);
 // The verb grid leaves room under it for its button.
-const std::vector<int> kVerbColumns = {118, 56, 62, 62, 92, 146};
+// Narrow figures and two-line headings leave the comments the rest of the row;
+// a comment longer still shows whole in its tooltip.
+const std::vector<int> kVerbColumns = {88, 46, 54, 52, 60, 70, 160};
 const QRect kVerbGridArea(8, 58, 538, 282);
 const QRect kPractiseVerbButton(8, 344, 150, 24);
 
@@ -251,12 +255,15 @@ bool StatisticsView::BuildDatedView() {
     if (shown) shown->hide();
   if (progress) {
     c_.progress->show();  // laid out while shown, so the axis labels are not elided
-    c_.progress->ShowDays(ProgressSeries(lines_, history));
+    c_.progress->Show(lines_, history, frame_ ? frame_() : ProgressFrame{LocalNow().day, TOptions{}.dailygoal});
     return true;
   }
   const StatisticsTable table = BuildVerbStatistics(lines_, history, fileName_);
   ReportOnce(table.Error);
   SetUpStatisticsGrid(c_.sgVerb, static_cast<int>(table.Cells.size()), kVerbColumns);
+  c_.sgVerb->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap));
+  c_.sgVerb->horizontalHeader()->setFixedHeight(2 * kRowHeight);
+  c_.sgVerb->horizontalHeader()->setStretchLastSection(true);
   FillStatisticsGrid(c_.sgVerb, table.Cells);
   if (c_.sgVerb->rowCount() > 0) c_.sgVerb->selectRow(0);  // the weakest verb, ready to practise
   c_.sgVerb->show();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "history.h"
+#include "progress_chart.h"
 #include "statistics.h"
 
 class QLabel;
@@ -91,6 +92,9 @@ class StatisticsView : public QObject {
   // The lines of "History.txt" as they stand (this run's included), asked at every
   // build; without it every result counts as undated.
   void SetHistory(std::function<std::vector<HistoryEntry>()> history) { history_ = std::move(history); }
+  // Today and the daily goal for "Progress", asked at every build; without it the
+  // system's day and a goal of 50.
+  void SetProgressFrame(std::function<ProgressFrame()> frame) { frame_ = std::move(frame); }
   // "Practise this verb" with the infinitive of the selected row (Windows-1252).
   void SetPractiseVerb(std::function<void(const std::string&)> practise) { practise_ = std::move(practise); }
 
@@ -103,6 +107,7 @@ class StatisticsView : public QObject {
 
   std::function<void(const QString&)> report_;
   std::function<std::vector<HistoryEntry>()> history_;
+  std::function<ProgressFrame()> frame_;
   std::function<void(const std::string&)> practise_;
   std::string fileName_ = "Results.txt";
   bool reportedThisVisit_ = false;

@@ -11,6 +11,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QLineSeries>
 
 #include "chart_drawing.h"
 #include "local_day.h"
@@ -251,11 +252,12 @@ class StatisticsViewTest : public QObject {
     page.controls.rbVerb->click();
     QCOMPARE(page.Visible(), QList<QWidget*>({page.controls.sgVerb, page.controls.bnPractiseVerb}));
     const QTableWidget* grid = page.controls.sgVerb;
-    QCOMPARE(Row(grid, 0), QStringList({"", "#Tested", "Ave.Score", "Ave.Time", "Last Practised", "Comments"}));
+    QCOMPARE(Row(grid, 0), QStringList({"", "#Tested", "Ave.Score", "Ave.Time", "% right at first try", "Last Practised",
+                                        "Comments"}));
     QCOMPARE(grid->rowCount(), 3);
-    QCOMPARE(Row(grid, 1).mid(0, 5), QStringList({"vivir", "1", "7", "9", "2026-12-09"}));
-    QCOMPARE(Row(grid, 2).mid(0, 5), QStringList({"comer", "1", "7", "4", "-"}));
-    QCOMPARE(Row(grid, 3).mid(0, 5), QStringList({"hablar", "2", "10", "4", "2026-12-09"}));
+    QCOMPARE(Row(grid, 1).mid(0, 6), QStringList({"vivir", "1", "7.0", "9.0", "0", "2026-12-09"}));
+    QCOMPARE(Row(grid, 2).mid(0, 6), QStringList({"comer", "1", "7.0", "4.0", "0", "-"}));
+    QCOMPARE(Row(grid, 3).mid(0, 6), QStringList({"hablar", "2", "10.0", "4.0", "100", "2026-12-09"}));
 
     page.controls.bnPractiseVerb->click();  // the weakest is selected at first
     page.controls.sgVerb->selectRow(2);
@@ -282,15 +284,32 @@ class StatisticsViewTest : public QObject {
 
     // Lines 2 and 3 dated: one day of two answers, 10 and 7.
     page.view.SetHistory([] { return std::vector<HistoryEntry>{{{DayOf(2026, 12, 9), 3600}, 2, 3, 2, 8.5}}; });
+    page.view.SetProgressFrame([] { return ProgressFrame{DayOf(2026, 12, 11), 40}; });
     page.controls.rbProgress->click();
     QVERIFY(!sentence->isVisibleTo(&page.widget));
     QVERIFY(page.controls.progress->findChild<QWidget*>("chProgress")->isVisibleTo(&page.widget));
-    QCOMPARE(page.controls.progress->Days().size(), std::size_t(1));
+    // A calendar: the day with answers and the two days since, today's included.
+    QCOMPARE(page.controls.progress->Days().size(), std::size_t(3));
     QCOMPARE(page.controls.progress->BarTooltip(0), QStringLiteral("2026-12-09: 2 answers, average score 8.5"));
-    QCOMPARE(page.controls.progress->BarTooltip(1), QString());
+    QCOMPARE(page.controls.progress->BarTooltip(2), QStringLiteral("2026-12-11: no answers"));
+    QCOMPARE(page.controls.progress->BarTooltip(3), QString());
     const QChart* drawn = page.controls.progress->findChild<QChartView*>("chProgress")->chart();
     QVERIFY(drawn);
-    QCOMPARE(drawn->series().size(), 2);  // the answers' bars and the scores' line
+    // The answers' bars, the goal, and the scores' line: one day is a dash, not an
+    // invisible single point.
+    QCOMPARE(drawn->series().size(), 3);
+    const auto* goal = qobject_cast<const QLineSeries*>(drawn->series()[1]);
+    QVERIFY(goal && goal->name() == "Daily goal (40)" && goal->at(0).y() == 40);
+    const auto* scores = qobject_cast<const QLineSeries*>(drawn->series()[2]);
+    QVERIFY(scores && scores->count() == 2 && scores->at(0).y() == 8.5 && scores->at(1).y() == 8.5);
+
+    // Weeks: one bar for the week of 7 December, and the goal of seven days.
+    page.controls.progress->findChild<QRadioButton*>("rbProgressWeeks")->click();
+    QCOMPARE(page.controls.progress->Days().size(), std::size_t(1));
+    QCOMPARE(page.controls.progress->BarTooltip(0),
+             QStringLiteral("Week of 2026-12-07: 2 answers, average score 8.5"));
+    drawn = page.controls.progress->findChild<QChartView*>("chProgress")->chart();
+    QCOMPARE(qobject_cast<const QLineSeries*>(drawn->series()[1])->at(0).y(), 280.0);
 
     page.controls.rbPerson->click();
     QCOMPARE(page.Visible(), QList<QWidget*>{page.controls.sgPerson});
@@ -303,6 +322,7 @@ class StatisticsViewTest : public QObject {
     std::vector<std::string> lines = SomeResults();
     Page page(lines);
     page.view.SetHistory([] { return std::vector<HistoryEntry>{{{DayOf(2026, 12, 9), 3600}, 2, 3, 2, 8.5}}; });
+    page.view.SetProgressFrame([] { return ProgressFrame{DayOf(2026, 12, 9), 50}; });
     for (QWidget* chart : {static_cast<QWidget*>(page.controls.chart), static_cast<QWidget*>(page.controls.progress)}) {
       auto* notice = chart->findChild<QLabel*>("lbNoCharts");
       QVERIFY(notice);
@@ -332,6 +352,15 @@ class StatisticsViewTest : public QObject {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     page.widget.setFont(font);
+    // Four days of practice with gaps between, for the progress chart.
+    page.view.SetHistory([] {
+      const Day dec = DayOf(2026, 11, 30);  // dec + n is n December
+      return std::vector<HistoryEntry>{{{dec + 1, 0}, 1, 10, 10, 0},
+                                       {{dec + 2, 0}, 11, 20, 10, 0},
+                                       {{dec + 5, 0}, 21, 30, 10, 0},
+                                       {{dec + 9, 0}, 31, 43, 13, 0}};
+    });
+    page.view.SetProgressFrame([] { return ProgressFrame{DayOf(2026, 12, 10), 12}; });
     page.view.BuildStatistics();
     QTest::qWait(20);
     QVERIFY(page.widget.grab().save(dir + "/statistics_person.png"));

@@ -6,7 +6,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QPen>
 #include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
@@ -76,21 +79,41 @@ class QtChartDrawing : public ChartDrawing {
     ReplaceChart(static_cast<QChartView*>(view), chart);
   }
 
-  void DrawDays(QWidget* view, const std::vector<DayBar>& days, const std::function<QString(int)>& tooltip) override {
+  void DrawDays(QWidget* view, const std::vector<DayBar>& days, const QString& title, const GoalLine& goal,
+                const std::function<QString(int)>& tooltip) override {
+    const QColor scoreColour(0, 128, 128);
     auto* answers = new QBarSet(QStringLiteral("Answers"));
     answers->setColor(QColor(230, 150, 40));
-    auto* scores = new QLineSeries;
-    scores->setName(QStringLiteral("Ave. Score"));
-    scores->setColor(QColor(0, 128, 128));
-    scores->setPointsVisible(true);
+    // One line per run of bars with a score, so a day without practice is a gap in
+    // the line as well as in the bars.
+    std::vector<QLineSeries*> scoreRuns;
+    QLineSeries* run = nullptr;
     QStringList labels;
-    double most = 1;
+    double most = std::max(1.0, goal.answers);
     for (std::size_t i = 0; i < days.size(); ++i) {
       const DayBar& day = days[i];
       labels << day.label;
       *answers << day.answers;
-      scores->append(static_cast<double>(i), std::clamp(day.averageScore, 0.0, 10.0));
       most = std::max(most, day.answers);
+      if (day.averageScore == kNoScore) {
+        run = nullptr;
+        continue;
+      }
+      if (!run) {
+        run = new QLineSeries;
+        run->setColor(scoreColour);
+        run->setPointsVisible(true);
+        scoreRuns.push_back(run);
+      }
+      run->append(static_cast<double>(i), std::clamp(day.averageScore, 0.0, 10.0));
+    }
+    // A lone point is a dash across its bar: a line of one point draws nothing.
+    for (QLineSeries* scores : scoreRuns) {
+      if (scores->count() != 1) continue;
+      const QPointF point = scores->at(0);
+      scores->clear();
+      scores->append(point.x() - 0.3, point.y());
+      scores->append(point.x() + 0.3, point.y());
     }
     auto* bars = new QBarSeries;
     bars->append(answers);
@@ -101,16 +124,30 @@ class QtChartDrawing : public ChartDrawing {
       else
         QToolTip::hideText();
     });
+    const int count = static_cast<int>(days.size());
+    auto* goalLine = new QLineSeries;
+    goalLine->setName(goal.name);
+    goalLine->setPen(QPen(QColor(200, 40, 40), 1.5, Qt::DashLine));
+    goalLine->append(-0.5, goal.answers);
+    goalLine->append(std::max(0, count - 1) + 0.5, goal.answers);
 
     QFont small;
-    QChart* chart = NewPageChart(QStringLiteral("Answers and average score by day"), small);
+    QChart* chart = NewPageChart(title, small);
     chart->addSeries(bars);
-    chart->addSeries(scores);
+    chart->addSeries(goalLine);
+    for (QLineSeries* scores : scoreRuns) chart->addSeries(scores);
+    // One legend entry for the score, however many runs draw it.
+    for (std::size_t i = 0; i < scoreRuns.size(); ++i) {
+      if (i == 0) {
+        scoreRuns[i]->setName(QStringLiteral("Ave. Score"));
+        continue;
+      }
+      for (QLegendMarker* marker : chart->legend()->markers(scoreRuns[i])) marker->setVisible(false);
+    }
 
     // Day i is at x = i, bars and points alike. Sixty dates side by side do not fit
     // under the bars: a date stands under every few, the last day's always.
     auto* dates = new QCategoryAxis;
-    const int count = static_cast<int>(days.size());
     dates->setRange(-0.5, std::max(0, count - 1) + 0.5);
     dates->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     const int step = std::max(1, (count + 7) / 8);
@@ -119,10 +156,11 @@ class QtChartDrawing : public ChartDrawing {
     dates->setGridLineVisible(false);
     chart->addAxis(dates, Qt::AlignBottom);
     bars->attachAxis(dates);
-    scores->attachAxis(dates);
+    goalLine->attachAxis(dates);
+    for (QLineSeries* scores : scoreRuns) scores->attachAxis(dates);
 
     auto* counts = new QValueAxis;
-    counts->setRange(0, most);
+    counts->setRange(0, most * 1.05);
     counts->setLabelFormat(QStringLiteral("%d"));
     counts->setLabelsFont(small);
     counts->setTitleText(QStringLiteral("Answers"));
@@ -130,6 +168,7 @@ class QtChartDrawing : public ChartDrawing {
     counts->applyNiceNumbers();
     chart->addAxis(counts, Qt::AlignLeft);
     bars->attachAxis(counts);
+    goalLine->attachAxis(counts);
 
     // Scores run from -10 (the answer shown) to 10; the axis shows the 0-10 a learner
     // aims within, and a day averaging below 0 sits on its floor.
@@ -141,7 +180,7 @@ class QtChartDrawing : public ChartDrawing {
     score->setTitleText(QStringLiteral("Ave. Score"));
     score->setTitleFont(small);
     chart->addAxis(score, Qt::AlignRight);
-    scores->attachAxis(score);
+    for (QLineSeries* scores : scoreRuns) scores->attachAxis(score);
 
     ReplaceChart(static_cast<QChartView*>(view), chart);
   }
