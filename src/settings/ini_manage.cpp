@@ -32,7 +32,8 @@ const std::pair<std::string_view, OptionField> kOptionKeys[] = {
     {"random", &TOptions::random},       {"pause", &TOptions::pause},     {"pausetime", &TOptions::pausetime},
     {"move", &TOptions::move},           {"excel", &TOptions::excel},     {"eng", &TOptions::eng},
     {"span", &TOptions::span},           {"adv", &TOptions::adv},         {"untested", &TOptions::untested},
-    {"country", &TOptions::country},
+    {"country", &TOptions::country},     {"verbsintest", &TOptions::verbsintest},
+    {"dailygoal", &TOptions::dailygoal},
 };
 
 template <class... Ts>
@@ -96,6 +97,9 @@ void TIniManage::ReadOptions(TOptions& options) {
                },
                field);
   }
+  // A count no field would take reads as the default, never as an empty test.
+  if (!IsVerbsInTest(options.verbsintest)) options.verbsintest = defaults.verbsintest;
+  if (!IsDailyGoal(options.dailygoal)) options.dailygoal = defaults.dailygoal;
 }
 
 TOptions TIniManage::ReadOptions() {

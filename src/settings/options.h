@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace parlavo {
 
@@ -26,8 +27,33 @@ struct TOptions {
   bool adv = false;
   Country country = kSpain;
   bool untested = false;
+  // "Verbs in test": how many questions a new test asks, 1 to kMostVerbsInTest.
+  // Files written before it was kept lack the key and read as 100.
+  std::int32_t verbsintest = 100;
+  // The answers a day the learner aims at, 1 to kMostDailyGoal.
+  std::int32_t dailygoal = 50;
 
   bool operator==(const TOptions&) const = default;
 };
+
+inline constexpr std::int32_t kMostVerbsInTest = 1000;
+inline constexpr std::int32_t kMostDailyGoal = 1000;
+
+// Whether `count` may be "Verbs in test". Nothing outside 1 to 1,000 is taken: 0 or
+// a negative number would build an empty test and a larger one a list nobody
+// answers through.
+inline bool IsVerbsInTest(std::int32_t count) { return count >= 1 && count <= kMostVerbsInTest; }
+
+inline bool IsDailyGoal(std::int32_t answers) { return answers >= 1 && answers <= kMostDailyGoal; }
+
+// What the learner is told when a field holds no such number; `inForce` is the
+// number that stays.
+inline std::string VerbsInTestMessage(std::int32_t inForce) {
+  return "\"Verbs in test\" must be a whole number from 1 to 1,000. It stays at " + std::to_string(inForce) + ".";
+}
+inline std::string DailyGoalMessage(std::int32_t inForce) {
+  return "\"Daily goal\" must be a whole number of answers from 1 to 1,000. It stays at " + std::to_string(inForce) +
+         ".";
+}
 
 }  // namespace parlavo

@@ -55,6 +55,15 @@ TEST_F(IniManageTest, OptionsFallBackToTheirDefaultsOneByOne) {
       {"bad integers", "simplemod=abc\r\ncountry=1.5", [](TOptions&) {}},
       {"integers", "simplemod=-3\r\ncountry=7",
        [](TOptions& o) { o.simplemod = -3; o.country = Country{7}; }},
+      {"verbs in test", "verbsintest=25", [](TOptions& o) { o.verbsintest = 25; }},
+      {"verbs in test at its limits", "VerbsInTest=1000", [](TOptions& o) { o.verbsintest = 1000; }},
+      // A count no test can use reads as the default, never as an empty test.
+      {"verbs in test 0", "verbsintest=0", [](TOptions&) {}},
+      {"verbs in test negative", "verbsintest=-5", [](TOptions&) {}},
+      {"verbs in test too many", "verbsintest=1001", [](TOptions&) {}},
+      {"verbs in test with letters", "verbsintest=37abc", [](TOptions&) {}},
+      {"daily goal", "dailygoal=20", [](TOptions& o) { o.dailygoal = 20; }},
+      {"daily goal 0", "dailygoal=0", [](TOptions&) {}},
       {"pause with point", "pausetime=0.75", [](TOptions& o) { o.pausetime = 0.75f; }},
       {"pause with comma", "pausetime=0,75", [](TOptions&) {}},
       {"pause lone sign", "pausetime=-", [](TOptions&) {}},
@@ -163,6 +172,7 @@ TEST_F(IniManageTest, WritesTheExactTextOfOptionsFiltersAndList) {
   TOptions options;
   options.simplemod = 12;
   options.word = true;
+  options.verbsintest = 25;
   options.pausetime = 0.3f;
   options.country = kArgentina;
   TFilter filter = ResetFilter(false);
@@ -179,7 +189,7 @@ TEST_F(IniManageTest, WritesTheExactTextOfOptionsFiltersAndList) {
             "[Options]\r\n"
             "simplemod=12\r\nexact=1\r\nshowerr=1\r\nword=1\r\nletters=1\r\nbeep=1\r\n"
             "random=1\r\npause=1\r\npausetime=0.300000011920929\r\nmove=1\r\nexcel=1\r\n"
-            "eng=0\r\nspan=0\r\nadv=0\r\nuntested=0\r\ncountry=2\r\n"
+            "eng=0\r\nspan=0\r\nadv=0\r\nuntested=0\r\ncountry=2\r\nverbsintest=25\r\ndailygoal=50\r\n"
             "\r\n"
             "[Filter]\r\n"
             "MinePEOPLE=True,False,True,False,False,False,False,False,False,False,False,False,"

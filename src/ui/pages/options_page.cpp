@@ -15,11 +15,6 @@
 
 namespace parlavo {
 
-namespace {
-// "Verbs in test" as a run starts; only the learner changes it.
-constexpr std::int32_t kVerbsInTestAtStart = 100;
-}  // namespace
-
 OptionsPage::OptionsPage(QWidget* parent) : LazyPage(parent) {}
 
 void OptionsPage::Build(QWidget* page) {
@@ -52,14 +47,25 @@ void OptionsPage::Build(QWidget* page) {
   check(cbMoveOn, "cbMoveOn", 242, 17, "Automatically move on to the next verb");
   check(CheckBox1, "CheckBox1", 264, 17, "Verbs in test:");
   CheckBox1->setGeometry(8, 264, 96, 17);
-  reVIT = Place<TNewIntEdit>(page, "reVIT", 104, 262, 50, 20);
-  reVIT->setHasMin(true);
-  reVIT->setHasMax(true);
-  reVIT->setMin(0);
-  reVIT->setMax(1000);
-  reVIT->setAlignment(Qt::AlignRight);
-  reVIT->setText(QString::number(kVerbsInTestAtStart));
-  for (TNewXEdit* field : std::initializer_list<TNewXEdit*>{reTimeDelay, reVIT})
+  // A count from 1 to `most`; leaving the field hands it to the window to check.
+  auto countField = [&](const char* name, int y, std::int32_t most, std::int32_t shown, void (OptionsPage::*left)()) {
+    auto* field = Place<TNewIntEdit>(page, name, 104, y, 50, 20);
+    field->setHasMin(true);
+    field->setHasMax(true);
+    field->setMin(1);
+    field->setMax(most);
+    field->setAlignment(Qt::AlignRight);
+    field->setText(QString::number(shown));
+    connect(field, &QLineEdit::editingFinished, this, left);
+    return field;
+  };
+  reVIT = countField("reVIT", 262, kMostVerbsInTest, TOptions{}.verbsintest, &OptionsPage::verbsInTestEdited);
+  PLACE(lbDailyGoal, QLabel, page, 26, 290, 78, 16);
+  lbDailyGoal->setText("Daily goal:");
+  reDailyGoal = countField("reDailyGoal", 288, kMostDailyGoal, TOptions{}.dailygoal, &OptionsPage::dailyGoalEdited);
+  PLACE(lbDailyGoalUnit, QLabel, page, 160, 290, 120, 16);
+  lbDailyGoalUnit->setText("answers a day");
+  for (TNewXEdit* field : std::initializer_list<TNewXEdit*>{reTimeDelay, reVIT, reDailyGoal})
     connect(field, &TNewXEdit::inputError, this, &OptionsPage::inputError);
 
   PLACE(gbDisplay, QGroupBox, page, 290, 66, 256, 80);
@@ -96,7 +102,15 @@ void OptionsPage::Build(QWidget* page) {
   // Connected after optionClicked: the options are read before the answer is checked.
   for (QCheckBox* option : {cbExactL, cbErrShow, cbBeep, cbAutoRandom, cbPauseCorr, cbMoveOn, CheckBox1})
     connect(option, &QCheckBox::clicked, this, &OptionsPage::answerCheckChanged);
-  connect(reTimeDelay, &QLineEdit::textEdited, this, &OptionsPage::pauseTimeEdited);
+  connect(reTimeDelay, &QLineEdit::textEdited, this, [this] {
+    if (const std::optional<float> seconds = ReadablePause()) pauseInForce_ = *seconds;
+    emit pauseTimeEdited();
+  });
+  // Text that is no number ("+-1") never becomes the pause: once the learner leaves
+  // the field it shows the pause in force again, rather than a value nothing uses.
+  connect(reTimeDelay, &QLineEdit::editingFinished, this, [this] {
+    if (!ReadablePause()) reTimeDelay->setText(ToQString(FormatSingle(pauseInForce_)));
+  });
   connect(bnVerbToFile, &QPushButton::clicked, this, &OptionsPage::exportAllClicked);
   connect(bnSpecialOutput, &QPushButton::clicked, this, &OptionsPage::exportSpecialClicked);
 
@@ -121,7 +135,10 @@ void OptionsPage::ShowOnControls(const TOptions& options) {
   cbAutoRandom->setChecked(options.random);
   cbPauseCorr->setChecked(options.pause);
   reTimeDelay->setText(ToQString(FormatSingle(options.pausetime)));
+  pauseInForce_ = options.pausetime;
   cbMoveOn->setChecked(options.move);
+  reVIT->setText(QString::number(options.verbsintest));
+  reDailyGoal->setText(QString::number(options.dailygoal));
   if (options.eng) rbEng->setChecked(true);
   if (options.span) rbSpan->setChecked(true);
   if (options.eng && options.span) rbEngSpan->setChecked(true);
@@ -144,9 +161,12 @@ void OptionsPage::Read(TOptions& options) {
   options.pause = cbPauseCorr->isChecked();
   // The field's own reading, so the options never take a number the field calls
   // unreadable.
-  if (const double seconds = reTimeDelay->Value(); seconds == reTimeDelay->LastValue() && seconds != kNoValue)
-    options.pausetime = static_cast<float>(seconds);
+  if (const std::optional<float> seconds = ReadablePause()) options.pausetime = pauseInForce_ = *seconds;
   options.move = cbMoveOn->isChecked();
+  if (const std::int32_t count = reVIT->Value(); count == reVIT->LastValue() && IsVerbsInTest(count))
+    options.verbsintest = count;
+  if (const std::int32_t goal = reDailyGoal->Value(); goal == reDailyGoal->LastValue() && IsDailyGoal(goal))
+    options.dailygoal = goal;
   options.eng = rbEng->isChecked();
   options.span = rbSpan->isChecked();
   options.country = ChosenCountry();
@@ -159,6 +179,28 @@ Country OptionsPage::ChosenCountry() const {
   return kAllCountries;
 }
 
-std::int32_t OptionsPage::VerbsInTest() { return Built() ? reVIT->Value() : kVerbsInTestAtStart; }
+std::optional<float> OptionsPage::ReadablePause() {
+  const double seconds = reTimeDelay->Value();
+  if (seconds != reTimeDelay->LastValue() || seconds == kNoValue) return std::nullopt;
+  return static_cast<float>(seconds);
+}
+
+std::optional<std::int32_t> OptionsPage::TypedVerbsInTest() {
+  if (!Built()) return std::nullopt;
+  return reVIT->Value();
+}
+
+void OptionsPage::ShowVerbsInTest(std::int32_t count) {
+  if (Built()) reVIT->setText(QString::number(count));
+}
+
+std::optional<std::int32_t> OptionsPage::TypedDailyGoal() {
+  if (!Built()) return std::nullopt;
+  return reDailyGoal->Value();
+}
+
+void OptionsPage::ShowDailyGoal(std::int32_t answers) {
+  if (Built()) reDailyGoal->setText(QString::number(answers));
+}
 
 }  // namespace parlavo

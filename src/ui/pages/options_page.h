@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "lazy_page.h"
@@ -30,8 +31,15 @@ class OptionsPage : public LazyPage {
   // Copies the page into its part of `options`. Blank or unreadable pause text keeps
   // the pause time `options` holds (reading the field updates its last value).
   void Read(TOptions& options);
-  // "Verbs in test": how many rows a new test shows.
-  std::int32_t VerbsInTest();
+  // "Verbs in test" as typed (TNewIntEdit::Value), or nothing before the page is
+  // made, when it can only show what Show gave it. Read keeps only a count that
+  // IsVerbsInTest allows.
+  std::optional<std::int32_t> TypedVerbsInTest();
+  // The field shows `count` again (the count in force after a refused entry).
+  void ShowVerbsInTest(std::int32_t count);
+  // "Daily goal" as typed, or nothing before the page is made.
+  std::optional<std::int32_t> TypedDailyGoal();
+  void ShowDailyGoal(std::int32_t answers);
 
  signals:
   // Any option check box or radio button, clicked by the learner.
@@ -39,6 +47,10 @@ class OptionsPage : public LazyPage {
   // One of the seven check boxes: the answer is checked again, so a changed option shows.
   void answerCheckChanged();
   void pauseTimeEdited();
+  // "Verbs in test" was edited and left (or Enter pressed).
+  void verbsInTestEdited();
+  // "Daily goal" was edited and left.
+  void dailyGoalEdited();
   void exportAllClicked();      // "Output all verbs to text file"
   void exportSpecialClicked();  // "Special Verb Output"
   // A numeric field refused its text: "Input error" and why (lines end in CR LF).
@@ -50,8 +62,11 @@ class OptionsPage : public LazyPage {
  private:
   void ShowOnControls(const TOptions& options);
   Country ChosenCountry() const;
+  // The pause field's number, or nothing for blank or unreadable text.
+  std::optional<float> ReadablePause();
 
   std::vector<TOptions> shownBeforeBuilt_;
+  float pauseInForce_ = TOptions{}.pausetime;  // what the field shows again after unreadable text
 
   QLabel* Label13 = nullptr;
   QCheckBox *cbExactL = nullptr, *cbErrShow = nullptr, *cbBeep = nullptr, *cbAutoRandom = nullptr,
@@ -60,6 +75,9 @@ class OptionsPage : public LazyPage {
   TNewRealEdit* reTimeDelay = nullptr;
   QLabel* Label1 = nullptr;
   TNewIntEdit* reVIT = nullptr;
+  QLabel* lbDailyGoal = nullptr;
+  TNewIntEdit* reDailyGoal = nullptr;  // answers a day, shown on the tester page and the progress chart
+  QLabel* lbDailyGoalUnit = nullptr;
   QGroupBox *gbDisplay = nullptr, *gbCountry = nullptr;
   QRadioButton *rbEng = nullptr, *rbSpan = nullptr, *rbEngSpan = nullptr;
   QRadioButton *rbdpSp = nullptr, *rbdpLA = nullptr, *rbdpArg = nullptr, *rbdpAll = nullptr;

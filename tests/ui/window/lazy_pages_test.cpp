@@ -93,12 +93,19 @@ class LazyPagesTest : public QObject {
     QCOMPARE(clicked.count() + checked.count() + edited.count(), 0);  // no learner's click
   }
 
+  // The window asks for the typed count only on a page that was made; the count a
+  // page shows before that is the one it was given.
   void verbsInTestBeforeThePageIsMade() {
-    OptionsPage early;
-    early.EnsureBuilt();
+    TOptions shown;
+    shown.verbsintest = 25;
     OptionsPage late;
-    QCOMPARE(late.VerbsInTest(), early.VerbsInTest());
+    late.Show(shown);
+    QVERIFY(!late.TypedVerbsInTest());
     QCOMPARE(late.Built(), false);
+    TOptions read;
+    late.Read(read);
+    QCOMPARE(read.verbsintest, 25);
+    QCOMPARE(late.TypedVerbsInTest(), std::optional<std::int32_t>(25));
   }
 
   void advancedReadAsIfMadeAtOnce_data() {

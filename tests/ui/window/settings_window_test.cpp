@@ -161,7 +161,7 @@ class SettingsWindowTest : public QObject {
     QCOMPARE(OptionsSection(WindowSession::ReadFile("Parlavo.ini")),
              QByteArray("[Options]\r\nsimplemod=2\r\nexact=1\r\nshowerr=1\r\nword=1\r\nletters=0\r\nbeep=0\r\n"
                         "random=1\r\npause=1\r\npausetime=1.25\r\nmove=1\r\nexcel=1\r\neng=0\r\nspan=0\r\nadv=0\r\n"
-                        "untested=0\r\ncountry=2\r\n"));
+                        "untested=0\r\ncountry=2\r\nverbsintest=100\r\ndailygoal=50\r\n"));
   }
 
   void unreadableValuesFallBack_data() {
@@ -191,7 +191,8 @@ class SettingsWindowTest : public QObject {
   }
 
   // The options read the pause field the way the field itself does: what it calls
-  // unreadable keeps the previous pause.
+  // unreadable keeps the previous pause, and once the learner leaves the field it
+  // shows that pause again instead of the text nothing uses.
   void pauseFieldAndOptionsAgree_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<float>("pausetime");
@@ -214,6 +215,8 @@ class SettingsWindowTest : public QObject {
         !typed.isEmpty();
     QCOMPARE(readable, pausetime != 0.5f);
     QCOMPARE(w.Session().Options().pausetime, pausetime);
+    emit Child<TNewRealEdit>(w, "reTimeDelay")->editingFinished();
+    QCOMPARE(Child<TNewRealEdit>(w, "reTimeDelay")->text(), readable ? typed : QString("0.5"));
   }
 
   // A folder where "Parlavo.ini" should be fails every write, also for root.
