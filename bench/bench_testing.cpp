@@ -145,7 +145,7 @@ void BM_BuildReview(benchmark::State& state) {
   const ReviewInput input{&data.lines, &data.history, DayOf(2024, 1, 1) + 1000, kAllCountries, 1000};
   for (auto _ : state) {
     // The index is part of each build: the window keeps no state between reviews.
-    TestList rows = BuildReview(kind, ItemIndex(verbs), input);
+    TestList rows = BuildReview(kind, ItemIndex(verbs), input).rows;
     benchmark::DoNotOptimize(rows.data());
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(data.lines.size()));

@@ -121,10 +121,11 @@ bool TakeScreenshots(TfrmVerbTester& window, const QString& dir) {
     summary.rightFirstTime = 10;
     summary.answers = 12;
     summary.averageScore = 8.6;
+    summary.scoreSum = 103;
     summary.averageSeconds = 6.3;
     summary.totalSeconds = 76;
     summary.missed = {{&window.Session().Verbs()[1], 7}, {&window.Session().Verbs()[36], -10}};
-    TestSummaryDialog dialog(summary, &window);
+    TestSummaryDialog dialog(summary, 24, &window);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.show();
     ok = Save(dialog, dir + "/dlgTestSummary.png") && ok;

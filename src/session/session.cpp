@@ -23,7 +23,8 @@ std::string AnswerCount(std::size_t count) {
 
 }  // namespace
 
-Session::Session(SessionFiles files, TimeOfDay clock) : files_(std::move(files)), clock_(std::move(clock)) {}
+Session::Session(SessionFiles files, TimeOfDay clock, DateClock calendar)
+    : files_(std::move(files)), clock_(std::move(clock)), calendar_(calendar ? std::move(calendar) : LocalNow) {}
 
 Session::~Session() = default;
 
@@ -38,11 +39,17 @@ Notices Session::OpenResults() {
                             "as the file can be read again."));
   if (!results_->LoadNote().empty()) notices.push_back({"Information", results_->LoadNote(), NoticeKind::kInformation});
   history_ = std::make_unique<THistoryFile>(files_.history);
-  runStart_ = LocalNow();
+  const LocalDateTime runStart = calendar_();
+  runHistory_ = RunHistory(runStart);
+  std::size_t future = 0;
+  earlierHistory_ = EntriesUpTo(history_->Entries(), runStart, &future);
   // Told as information, not as an error: the answers of this run are safe either way.
   if (!history_->LoadStatus())
     notices.push_back({"Information", history_->LoadStatus().message(), NoticeKind::kInformation});
   if (!history_->LoadNote().empty()) notices.push_back({"Information", history_->LoadNote(), NoticeKind::kInformation});
+  if (future > 0)
+    notices.push_back(
+        {"Information", FutureHistoryMessage(future, history_->FileName()), NoticeKind::kInformation});
   loop_ = std::make_unique<QuestionLoop>(options_, &results_->ResultLines, clock_);
   return notices;
 }
@@ -89,7 +96,7 @@ bool Session::LoadVerbs(LoadObserver* observer, Notices& notices) {
 
 bool Session::CountRecorded(const LoopUpdate& update) {
   for (const std::string& line : update.recorded)
-    if (!line.empty()) ++answersThisRun_;
+    if (!line.empty()) runHistory_.Answer(calendar_());
   for (Step step : update.steps)
     if (step == Step::RecordResult) return true;
   return false;
@@ -111,9 +118,9 @@ bool Session::SaveResults(Notices& notices) {
 }
 
 void Session::SaveHistory(Notices& notices) {
-  if (!history_ || !results_ || answersThisRun_ == 0) return;
+  if (!history_ || !results_ || runHistory_.Count() == 0) return;
   const bool failedBefore = !history_->SaveStatus();
-  if (!history_->Save(RunEntry(runStart_, results_->ResultLines, answersThisRun_)) && !failedBefore)
+  if (!history_->Save(runHistory_.Entries(results_->ResultLines)) && !failedBefore)
     notices.push_back(Error(history_->SaveStatus().message() +
                             "\n\nYour answers are safe in the results file; only the days they were given may be "
                             "missing from the review."));
@@ -198,7 +205,11 @@ std::vector<std::string> Session::PresetNames() { return settings_->ReadPresetNa
 
 std::vector<HistoryEntry> Session::HistoryNow() const {
   if (!results_ || !history_) return {};
-  return history_->EntriesWith(RunEntry(runStart_, results_->ResultLines, answersThisRun_));
+  std::vector<HistoryEntry> entries = earlierHistory_;
+  // Every earlier line started no later than the run (EntriesUpTo), and of equal
+  // starts the later entry wins: where they overlap, the run's own days win.
+  for (const HistoryEntry& entry : runHistory_.Entries(results_->ResultLines)) entries.push_back(entry);
+  return entries;
 }
 
 // ---------------------------------------------------------------- tests
@@ -207,12 +218,12 @@ TestList Session::Select(const TFilter& criteria, const SelectionProgress& progr
   return SelectTest(criteria, verbs_, results_.get(), options_.untested, progress);
 }
 
-TestList Session::Review(ReviewKind kind, int limit) {
+ReviewList Session::Review(ReviewKind kind, int limit) {
   const std::vector<HistoryEntry> history = HistoryNow();
   ReviewInput input;
   input.resultLines = results_ ? &results_->ResultLines : nullptr;
   input.history = &history;
-  input.today = LocalNow().day;
+  input.today = Today();
   input.country = options_.country;
   input.limit = limit;
   return BuildReview(kind, ItemIndex(verbs_), input);

@@ -38,7 +38,8 @@ struct SessionFiles {
 
 class Session {
  public:
-  Session(SessionFiles files, TimeOfDay clock);
+  // `clock` times the questions; `calendar` dates the answers.
+  Session(SessionFiles files, TimeOfDay clock, DateClock calendar = LocalNow);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -60,8 +61,8 @@ class Session {
   bool LoadVerbs(LoadObserver* observer, Notices& notices);
 
   // ---- While running ----
-  // Counts the answers an update of the loop recorded; true when it recorded any,
-  // so the results are to be saved.
+  // Counts the answers an update of the loop recorded, each on the day it was
+  // given; true when it recorded any, so the results are to be saved.
   bool CountRecorded(const LoopUpdate& update);
   // Puts the unsaved answers on the disk, then the run's line of "History.txt". A
   // failure is told once until a save succeeds again (a file unreadable since the
@@ -78,14 +79,17 @@ class Session {
   TFilter ReadFilter(const std::string& name);
   std::vector<std::string> SavedFilterNames();
   std::vector<std::string> PresetNames();
-  // "History.txt" as it was read, with this run's line.
+  // "History.txt" as it was read, without lines dated after the run's start, and
+  // this run's lines: what dates the answers.
   std::vector<HistoryEntry> HistoryNow() const;
+  // The calendar day now.
+  Day Today() const { return calendar_().day; }
 
   // ---- Tests ----
   // The items passing `criteria` (untested only when the option says so).
   TestList Select(const TFilter& criteria, const SelectionProgress& progress = {});
   // A review of the learner's own results; `limit` is "Verbs in test".
-  TestList Review(ReviewKind kind, int limit);
+  ReviewList Review(ReviewKind kind, int limit);
   // "Practise this verb".
   TestList Practise(const std::string& infinitive);
   // The test being asked: its whole list, before the "Verbs in test" cut.
@@ -118,6 +122,7 @@ class Session {
 
   SessionFiles files_;
   TimeOfDay clock_;
+  DateClock calendar_;
   TOptions options_;
   std::unique_ptr<VerbPrefetch> prefetch_;
   VerbList verbs_;
@@ -125,8 +130,8 @@ class Session {
   TestList test_;
   std::unique_ptr<TFileMan> results_;
   std::unique_ptr<THistoryFile> history_;
-  LocalDateTime runStart_;
-  std::size_t answersThisRun_ = 0;
+  std::vector<HistoryEntry> earlierHistory_;  // the file's lines that date answers
+  RunHistory runHistory_;
   std::unique_ptr<TIniManage> settings_;
   std::unique_ptr<QuestionLoop> loop_;
   bool settingsWriteFailed_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "figure_text.h"
 #include "presets.h"
 #include "result_line.h"
 #include "review_box.h"
@@ -29,7 +30,7 @@ std::optional<ReviewKind> ReviewAtPosition(int position, int firstReviewPosition
   }
 }
 
-TestList BuildReview(ReviewKind kind, const ItemIndex& items, const ReviewInput& input) {
+ReviewList BuildReview(ReviewKind kind, const ItemIndex& items, const ReviewInput& input) {
   static const std::vector<std::string> kNoLines;
   static const std::vector<HistoryEntry> kNoHistory;
   const std::vector<std::string>& lines = input.resultLines ? *input.resultLines : kNoLines;
@@ -84,10 +85,11 @@ TestList BuildReview(ReviewKind kind, const ItemIndex& items, const ReviewInput&
       return std::tie(a.box, a.lastDay, a.lastLine) < std::tie(b.box, b.lastDay, b.lastLine);
     });
   }
-  TestList test;
-  test.reserve(rows);
-  for (auto it = chosen.begin(); it != end; ++it) test.push_back(it->item);
-  return test;
+  ReviewList review;
+  review.wanted = chosen.size();
+  review.rows.reserve(rows);
+  for (auto it = chosen.begin(); it != end; ++it) review.rows.push_back(it->item);
+  return review;
 }
 
 TestList PractiseVerb(std::string_view infinitive, const ItemIndex& items, const std::vector<std::string>& resultLines,
@@ -110,8 +112,15 @@ TestList PractiseVerb(std::string_view infinitive, const ItemIndex& items, const
   return missed;
 }
 
-std::string ReviewTitle(std::size_t rows) {
-  return rows == 0 ? "Nothing to review today: well done" : VerbTitle(rows, rows);
+std::string ReviewTitle(ReviewKind kind, const ReviewList& review) {
+  const bool due = kind == ReviewKind::kDue;
+  const std::size_t rows = review.rows.size();
+  if (review.wanted == 0) return due ? "Nothing to review today: well done" : "No wrong forms to practise: well done";
+  if (rows < review.wanted)
+    return (rows == 0 ? std::string("None") : CountText(rows)) + " of " + CountText(review.wanted) +
+           (due ? " due" : " wrong forms") + (rows == 0 ? ": \"Verbs in test\" allows none" : "");
+  if (due) return CountText(rows) + (rows == 1 ? " conjugation due" : " conjugations due");
+  return CountText(rows) + (rows == 1 ? " wrong form to practise" : " wrong forms to practise");
 }
 
 }  // namespace parlavo

@@ -36,10 +36,15 @@ struct ReviewInput {
   int limit = 0;    // "Verbs in test"
 };
 
+struct ReviewList {
+  TestList rows;            // at most the limit, in the review's order
+  std::size_t wanted = 0;  // how many items the review holds before the limit
+};
+
 // kMissed: every item whose latest answer scored below 10, most recent first.
 // kDue: every item answered at least once that is due today, lowest box first,
 // then the longest unasked first. At most `limit` rows, in that order.
-TestList BuildReview(ReviewKind kind, const ItemIndex& items, const ReviewInput& input);
+ReviewList BuildReview(ReviewKind kind, const ItemIndex& items, const ReviewInput& input);
 
 // "Practise this verb": the items of `infinitive` answered below 10 at least
 // once, or all its items when none were, in file order and with the persons of
@@ -47,7 +52,10 @@ TestList BuildReview(ReviewKind kind, const ItemIndex& items, const ReviewInput&
 TestList PractiseVerb(std::string_view infinitive, const ItemIndex& items, const std::vector<std::string>& resultLines,
                       Country country);
 
-// lbVerbTitle of a review: says that there is nothing to do instead of a bare 0.
-std::string ReviewTitle(std::size_t rows);
+// lbVerbTitle of a review: how much of it the test asks ("100 of 66,360 due",
+// "3 conjugations due", "1 wrong form to practise"), and when there is nothing
+// to do, says so ("Nothing to review today", "No wrong forms to practise") with a
+// "well done" only when the learner, not the limit, emptied it.
+std::string ReviewTitle(ReviewKind kind, const ReviewList& review);
 
 }  // namespace parlavo

@@ -108,13 +108,14 @@ std::string RowText(const TVerb& item) {
   std::string text(item.Infinitive());
   text += " : ";
   text += item.TenseName();
+  if (item.Tense == kGerund) return text;  // the Gerund has no person
   text += " , ";
   text += item.PersonName();
   return text;
 }
 
 std::string VerbTitle(std::size_t rows, std::size_t matched) {
-  std::string title = std::to_string(rows) + " conjugations in the test";
+  std::string title = std::to_string(rows) + (rows == 1 ? " conjugation in the test" : " conjugations in the test");
   // A bare 0 reads like a fault of the program; say that the choice was empty.
   if (matched == 0) title += " - nothing matches this filter";
   return title;

@@ -41,11 +41,12 @@ TestList FillQuestionList(const TestList& testList, int limit, bool shuffle, std
 // The same with a fresh clock-seeded generator.
 TestList FillQuestionList(const TestList& testList, int limit, bool shuffle, const SelectionProgress& progress = {});
 
-// Text of one row of lbVerbs, "tener : Present , Yo" (Windows-1252).
+// Text of one row of lbVerbs, "tener : Present , Yo" (Windows-1252); "tener :
+// Gerund" for the Gerund, which has no person.
 std::string RowText(const TVerb& item);
 
 // lbVerbTitle for a list of `rows` rows out of `matched` items that passed the
-// filter: "40 conjugations in the test", or with none passing "0 conjugations in the
+// filter: "40 conjugations in the test" ("1 conjugation ..."), or with none passing "0 conjugations in the
 // test - nothing matches this filter".
 std::string VerbTitle(std::size_t rows, std::size_t matched);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "number_text.h"
+#include "figure_text.h"
 
 namespace parlavo {
 
@@ -49,6 +49,7 @@ TestSummary Summarise(const TestList& rows, const TestProgress& progress) {
   summary.questions = questions.size();
   summary.answers = progress.Answers();
   summary.totalSeconds = progress.Seconds();
+  summary.scoreSum = progress.ScoreSum();
   if (summary.answers > 0) {
     summary.averageScore = static_cast<double>(progress.ScoreSum()) / static_cast<double>(summary.answers);
     summary.averageSeconds = static_cast<double>(progress.Seconds()) / static_cast<double>(summary.answers);
@@ -65,8 +66,8 @@ std::vector<std::string> SummaryLines(const TestSummary& summary) {
   return {
       "Questions: " + std::to_string(summary.questions),
       "Right at the first try: " + std::to_string(summary.rightFirstTime) + " of " + std::to_string(summary.questions),
-      "Average score: " + FormatFixed(summary.averageScore, 1),
-      "Average time: " + FormatFixed(summary.averageSeconds, 1) + " s",
+      "Average score: " + AverageText(summary.scoreSum, summary.answers, 1),
+      "Average time: " + AverageText(summary.totalSeconds, summary.answers, 1) + " s",
       "Total time: " + Duration(summary.totalSeconds),
   };
 }

@@ -54,6 +54,7 @@ struct TestSummary {
   std::int64_t answers = 0;        // every answer recorded, repeats included
   double averageScore = 0;         // over those answers
   double averageSeconds = 0;
+  std::int64_t scoreSum = 0;       // what the texts round (figure_text.h)
   std::int64_t totalSeconds = 0;
   std::vector<MissedForm> missed;  // in the order of the list
 };

@@ -156,8 +156,8 @@ void TfrmVerbTester::StartUp() {
   Tell(session_->OpenResults());
   // The statistics page reads the results' lines; they live as long as the session.
   tsStats->ShowResults(session_->Results()->ResultLines, session_->Results()->FileName(),
-                       [this] { return session_->HistoryNow(); });
-  UpdateToday();
+                       [this] { return session_->HistoryNow(); },
+                       [this] { return ProgressFrame{session_->Today(), session_->Options().dailygoal}; });
   // Real numbers in the settings file use a point whatever the user's locale.
   std::setlocale(LC_NUMERIC, "C");
   QLocale::setDefault(QLocale::c());
@@ -166,6 +166,7 @@ void TfrmVerbTester::StartUp() {
   StartingUp = true;
   session_->ReadSettings();
   OptionsToControls();
+  UpdateToday();  // against the daily goal just read
   LoadCurrentFilter();
   tsAdvanced->TickAllVerbTypes();
 

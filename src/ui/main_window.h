@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "session.h"
@@ -93,6 +94,7 @@ class TfrmVerbTester : public QWidget {
   void OptionsFromControls();
   void OptionClicked();    // any option check box or radio button
   void AdvancedClicked();  // "Display advanced tab"
+  void DailyGoalEdited();  // a count outside 1 to 1,000 is told and never taken
   void SetAdvancedTabVisible(bool visible);
   // An option or the Advanced page changed: the settings are written shortly, a
   // burst of changes coalesced into one write.
@@ -113,10 +115,13 @@ class TfrmVerbTester : public QWidget {
   void SelectTest(const TFilter& criteria);
   bool ApplyReview(int position);  // builds it when `position` is a review entry
   void PractiseVerb(const std::string& infinitive);
-  // A test of exactly `items` (the "Verbs in test" limit applies), shown as a
-  // selection is; `title` replaces the usual count when given.
-  void StartTestOf(TestList items, bool shuffle, const std::string& title);
-  void FillQuestionList(bool shuffle);
+  // "Verbs in test" for a new test. A field holding no count from 1 to 1,000 is
+  // told, shows the count in force again, and gives nothing: no test is built.
+  std::optional<int> VerbsInTest();
+  // A test of `items`, at most `limit` of them, shown as a selection is; `title`
+  // replaces the usual count when given.
+  void StartTestOf(TestList items, bool shuffle, const std::string& title, int limit);
+  void FillQuestionList(bool shuffle, int limit);
   void Randomise();
   void ApplyUpdate(const LoopUpdate& update);  // beeps, the pause timer, the save, then the view
   void ShowQuestionView();

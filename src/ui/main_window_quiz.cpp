@@ -75,6 +75,8 @@ void TfrmVerbTester::ApplyPreset() {
 }
 
 void TfrmVerbTester::SelectTest(const TFilter& criteria) {
+  const std::optional<int> limit = VerbsInTest();
+  if (!limit) return;  // the test on display stays
   tsVerb->ShowRows({});
   TestList selected;
   {
@@ -82,7 +84,7 @@ void TfrmVerbTester::SelectTest(const TFilter& criteria) {
         OpenProgress("Selecting verbs", static_cast<int>(session_->Verbs().size()), false);
     selected = session_->Select(criteria, ProgressStepper(progress.get()));
   }
-  StartTestOf(std::move(selected), session_->Options().random, std::string());
+  StartTestOf(std::move(selected), session_->Options().random, std::string(), *limit);
 }
 
 bool TfrmVerbTester::ApplyReview(int position) {
@@ -90,21 +92,40 @@ bool TfrmVerbTester::ApplyReview(int position) {
   if (position < 0 || FirstReviewIndex <= 0) return false;
   const std::optional<ReviewKind> kind = ReviewAtPosition(position, FirstReviewIndex);
   if (!kind) return false;
-  TestList rows = session_->Review(*kind, tsOptions->VerbsInTest());
-  const std::string title = ReviewTitle(rows.size());
-  StartTestOf(std::move(rows), false, title);  // the review's order is the point
+  const std::optional<int> limit = VerbsInTest();
+  if (!limit) return true;
+  ReviewList review = session_->Review(*kind, *limit);
+  const std::string title = ReviewTitle(*kind, review);
+  StartTestOf(std::move(review.rows), false, title, *limit);  // the review's order is the point
   return true;
 }
 
 void TfrmVerbTester::PractiseVerb(const std::string& infinitive) {
   if (!session_->Results()) return;
-  StartTestOf(session_->Practise(infinitive), session_->Options().random, std::string());
+  const std::optional<int> limit = VerbsInTest();
+  if (!limit) return;
+  StartTestOf(session_->Practise(infinitive), session_->Options().random, std::string(), *limit);
   UpdateNavigationButtons();
 }
 
-void TfrmVerbTester::StartTestOf(TestList items, bool shuffle, const std::string& title) {
+std::optional<int> TfrmVerbTester::VerbsInTest() {
+  std::int32_t& inForce = session_->Options().verbsintest;
+  // An Options page not made yet shows the count in force.
+  const std::optional<std::int32_t> typed = tsOptions->TypedVerbsInTest();
+  if (!typed || *typed == inForce) return inForce;
+  if (IsVerbsInTest(*typed)) {
+    inForce = *typed;
+    SettingsChanged();
+    return inForce;
+  }
+  tsOptions->ShowVerbsInTest(inForce);
+  Tell({{"Verbs in test", VerbsInTestMessage(inForce), NoticeKind::kExclamation}});
+  return std::nullopt;
+}
+
+void TfrmVerbTester::StartTestOf(TestList items, bool shuffle, const std::string& title, int limit) {
   session_->Test() = std::move(items);
-  FillQuestionList(shuffle);
+  FillQuestionList(shuffle, limit);
   tsVerb->ShowTitle(title.empty() ? VerbTitle(static_cast<std::size_t>(tsVerb->RowCount()), session_->Test().size())
                                   : title);
   ApplyUpdate(session_->Loop().StartTest(session_->Loop().Rows()));
@@ -114,13 +135,13 @@ void TfrmVerbTester::StartTestOf(TestList items, bool shuffle, const std::string
   tsVerb->ClearAnswer();
 }
 
-void TfrmVerbTester::FillQuestionList(bool shuffle) {
+void TfrmVerbTester::FillQuestionList(bool shuffle, int limit) {
   TestList rows;
   {
     std::unique_ptr<TfrmLoading> progress =
         OpenProgress("Updating conjugation : ", static_cast<int>(session_->Test().size()), true);
     rows =
-        parlavo::FillQuestionList(session_->Test(), tsOptions->VerbsInTest(), shuffle, ProgressStepper(progress.get()));
+        parlavo::FillQuestionList(session_->Test(), limit, shuffle, ProgressStepper(progress.get()));
   }
   // The rows are only text: the question loop holds the items they stand for.
   std::vector<std::string> texts;
@@ -133,7 +154,9 @@ void TfrmVerbTester::FillQuestionList(bool shuffle) {
 void TfrmVerbTester::Randomise() {
   // The new row 0 is selected, so its question is the one asked: a list whose
   // selection disagrees with the question shown invites answers to the wrong one.
-  FillQuestionList(true);
+  const std::optional<int> limit = VerbsInTest();
+  if (!limit) return;
+  FillQuestionList(true, *limit);
   ApplyUpdate(session_->Loop().StartTest(session_->Loop().Rows()));
   tsVerb->FocusAnswer();
 }
@@ -145,13 +168,16 @@ void TfrmVerbTester::ApplyUpdate(const LoopUpdate& update) {
     if (step == Step::Beep) platform_.Beep();
     if (step == Step::StartPause) tm500->start(std::max(0, update.pauseMs));
   }
+  // The view first: a message box the save may open takes the focus from the
+  // answer box, which then hands its text in again, and that text must already
+  // be the next question's empty box, not the answer just recorded.
+  ShowQuestionView();
   // Each answer is on the disk before the next can be recorded: a crash or a
   // power cut loses at most the one being typed.
   if (session_->CountRecorded(update)) {
     SaveResults();
     UpdateToday();
   }
-  ShowQuestionView();
   if (std::find(update.steps.begin(), update.steps.end(), Step::TestDone) != update.steps.end()) ShowTestSummary();
 }
 
@@ -159,19 +185,28 @@ void TfrmVerbTester::ShowQuestionView() { tsVerb->Show(session_->Loop().View());
 
 void TfrmVerbTester::UpdateToday() {
   if (!session_->Results()) return;
-  tsVerb->Today()->ShowFigures(session_->Results()->ResultLines, session_->HistoryNow(), LocalNow().day);
+  tsVerb->Today()->ShowFigures(session_->Results()->ResultLines, session_->HistoryNow(), session_->Today(),
+                               session_->Options().dailygoal);
 }
 
 void TfrmVerbTester::ShowTestSummary() {
   const TestSummary summary = session_->Loop().Summary();
-  auto* dialog = new TestSummaryDialog(summary, this);
+  // Every form due, whatever the limit: the line says how much is waiting.
+  const std::size_t due = session_->Review(ReviewKind::kDue, kMostVerbsInTest).wanted;
+  auto* dialog = new TestSummaryDialog(summary, due, this);
   // The next question is on display behind the summary: its clock waits for the learner.
   FrmDeactivate();
   connect(dialog, &TestSummaryDialog::chosen, this, [this, summary](SummaryChoice choice) {
     FrmActivate();
     if (choice == SummaryChoice::kPractiseMissed) {
       static std::mt19937 random(std::random_device{}());
-      StartTestOf(MissedTest(summary, session_->Options().random, random), false, std::string());
+      // Every form missed, whatever "Verbs in test" became meanwhile: the test
+      // itself held no more than the limit allows.
+      StartTestOf(MissedTest(summary, session_->Options().random, random), false, std::string(), kMostVerbsInTest);
+    } else if (choice == SummaryChoice::kReviewDue) {
+      const int position = FirstReviewIndex + 1;  // "Review - due today"
+      tsVerb->ChooseTest(position);
+      ApplyReview(position);
     } else if (choice == SummaryChoice::kRepeatTest) {
       const TestList rows = session_->Loop().Rows();
       ApplyUpdate(session_->Loop().StartTest(rows));

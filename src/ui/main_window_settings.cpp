@@ -25,6 +25,11 @@ void TfrmVerbTester::WireSettings() {
   // change, a burst of changes in one write, so a crash keeps the learner's choices.
   connect(tmSettings, &QTimer::timeout, this, &TfrmVerbTester::WriteSettingsNow);
   connect(tsOptions, &OptionsPage::pauseTimeEdited, this, &TfrmVerbTester::SettingsChanged);
+  // A count outside 1 to 1,000 is told at once and never stored.
+  connect(tsOptions, &OptionsPage::verbsInTestEdited, this, [this] {
+    if (VerbsInTest()) SettingsChanged();
+  });
+  connect(tsOptions, &OptionsPage::dailyGoalEdited, this, &TfrmVerbTester::DailyGoalEdited);
   connect(tsVerb, &TesterPage::testChosen, this, &TfrmVerbTester::SettingsChanged);
   connect(tsAdvanced, &AdvancedTestsPage::edited, this, &TfrmVerbTester::SettingsChanged);
   connect(tsAdvanced, &AdvancedTestsPage::saveClicked, this, &TfrmVerbTester::SaveFilterClicked);
@@ -72,6 +77,20 @@ void TfrmVerbTester::AdvancedClicked() {
   OptionClicked();
   SetAdvancedTabVisible(session_->Options().adv);
   if (session_->Options().adv) tsParlavo->setCurrentIndex(kAdvancedPage);
+}
+
+void TfrmVerbTester::DailyGoalEdited() {
+  const std::optional<std::int32_t> typed = tsOptions->TypedDailyGoal();
+  std::int32_t& goal = session_->Options().dailygoal;
+  if (!typed || *typed == goal) return;
+  if (!IsDailyGoal(*typed)) {
+    tsOptions->ShowDailyGoal(goal);
+    Tell({{"Daily goal", DailyGoalMessage(goal), NoticeKind::kExclamation}});
+    return;
+  }
+  goal = *typed;
+  UpdateToday();
+  SettingsChanged();
 }
 
 void TfrmVerbTester::SetAdvancedTabVisible(bool visible) { tsParlavo->setPageTabVisible(kAdvancedPage, visible); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,9 @@ class FakePlatform : public Platform {
   std::vector<int> helpContexts;
   std::vector<QString> webPages;
   std::vector<ShownMessage> messages;
+  // Runs while a message box is "up": what a real box does to the window (taking
+  // the focus, for one) is done here.
+  std::function<void()> onMessage;
 
   int OemCodePage() override { return codePage; }
   void Beep() override { ++beeps; }
@@ -40,6 +44,7 @@ class FakePlatform : public Platform {
   FileLocations Files() override { return files ? *files : FileLocations::Portable(programFolder); }
   void ShowMessage(const QString& title, const QString& text, MessageIcon icon) override {
     messages.push_back({title, text, icon});
+    if (onMessage) onMessage();
   }
 
   static constexpr double kSecond = 1.0 / 86400.0;

@@ -25,7 +25,7 @@ class ReviewTest : public ::testing::Test {
  protected:
   TestList Build(ReviewKind kind, Country country = kAllCountries, int limit = 100) {
     const ReviewInput input{&results, &history, kToday, country, limit};
-    return BuildReview(kind, ItemIndex(verbs), input);
+    return BuildReview(kind, ItemIndex(verbs), input).rows;
   }
   const TVerb* Item(const char* infinitive, int tense, int person) const {
     return FindItem(verbs, infinitive, tense, person);
@@ -116,8 +116,37 @@ TEST_F(ReviewTest, NothingToReview) {
   history = {RunOn(0, 1, 1)};
   EXPECT_TRUE(Build(ReviewKind::kMissed).empty());
   EXPECT_TRUE(Build(ReviewKind::kDue).empty());
-  EXPECT_EQ(ReviewTitle(0), "Nothing to review today: well done");
-  EXPECT_EQ(ReviewTitle(3), "3 conjugations in the test");
+}
+
+// The title says how much of the review the test asks, and "well done" only when
+// the learner has nothing left, never when the limit cut everything.
+TEST(ReviewTitleTest, SaysHowMuchIsDueAndWhoEmptiedIt) {
+  const TVerb item;
+  auto list = [&](std::size_t rows, std::size_t wanted) { return ReviewList{TestList(rows, &item), wanted}; };
+  const struct {
+    ReviewKind kind;
+    ReviewList review;
+    const char* title;
+  } cases[] = {
+      {ReviewKind::kDue, list(0, 0), "Nothing to review today: well done"},
+      {ReviewKind::kMissed, list(0, 0), "No wrong forms to practise: well done"},
+      {ReviewKind::kDue, list(100, 66360), "100 of 66,360 due"},
+      {ReviewKind::kMissed, list(100, 250), "100 of 250 wrong forms"},
+      {ReviewKind::kDue, list(3, 3), "3 conjugations due"},
+      {ReviewKind::kDue, list(1, 1), "1 conjugation due"},
+      {ReviewKind::kMissed, list(1, 1), "1 wrong form to practise"},
+      {ReviewKind::kMissed, list(1200, 1200), "1,200 wrong forms to practise"},
+      {ReviewKind::kMissed, list(0, 5), "None of 5 wrong forms: \"Verbs in test\" allows none"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReviewTitle(c.kind, c.review), c.title);
+}
+
+TEST_F(ReviewTest, TheLimitKeepsTheFirstRowsAndCountsTheRest) {
+  results = {"hablo,hablar,1,1,0,7,3", "como,comer,1,1,0,7,3", "vivo,vivir,1,1,0,7,3"};
+  const ReviewInput input{&results, &history, kToday, kAllCountries, 2};
+  const ReviewList review = BuildReview(ReviewKind::kMissed, ItemIndex(verbs), input);
+  EXPECT_EQ(review.rows, (TestList{Item("vivir", kPresent, kYo), Item("comer", kPresent, kYo)}));
+  EXPECT_EQ(review.wanted, 3u);
 }
 
 TEST_F(ReviewTest, PractiseThisVerbAsksItsMissedFormsOrElseAllOfThem) {

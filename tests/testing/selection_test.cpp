@@ -239,11 +239,13 @@ TEST(RowText, InfinitiveTenseAndPerson) {
   const VerbList verbs = SmallVerbList();
   EXPECT_EQ(RowText(*FindItem(verbs, "tener", kPresent, kYo)), "tener : Present , Yo");
   EXPECT_EQ(RowText(*FindItem(verbs, "hablar", kSubjPerfect, kTu)), "hablar : Subjunctive - Perfect , T\xFA");
+  EXPECT_EQ(RowText(*FindItem(verbs, "hablar", kGerund, kYo)), "hablar : Gerund") << "no person";
 }
 
 TEST(VerbTitle, CountsTheRowsAndSaysWhenNothingMatches) {
   EXPECT_EQ(VerbTitle(40, 40), "40 conjugations in the test");
   EXPECT_EQ(VerbTitle(40, 900), "40 conjugations in the test");
+  EXPECT_EQ(VerbTitle(1, 900), "1 conjugation in the test");
   EXPECT_EQ(VerbTitle(0, 900), "0 conjugations in the test") << "a limit of 0 is no empty filter";
   EXPECT_EQ(VerbTitle(0, 0), "0 conjugations in the test - nothing matches this filter");
 }

@@ -196,7 +196,7 @@ TEST(TestSummary, NothingMissedAndLongTimes) {
 
   TestProgress empty;
   empty.Start(0);
-  EXPECT_EQ(SummaryLines(Summarise({}, empty))[2], "Average score: 0.0");
+  EXPECT_EQ(SummaryLines(Summarise({}, empty))[2], "Average score: N/A");
 }
 
 }  // namespace

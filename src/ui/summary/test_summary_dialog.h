@@ -8,20 +8,21 @@
 #include "test_progress.h"
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace parlavo {
 
-enum class SummaryChoice { kPractiseMissed, kRepeatTest, kClose };
+enum class SummaryChoice { kPractiseMissed, kRepeatTest, kReviewDue, kClose };
 
 class TestSummaryDialog : public QDialog {
   Q_OBJECT
  public:
   // Object name "dlgTestSummary"; buttons "bnPractiseMissed", "bnRepeatTest",
-  // "bnCloseSummary"; the figures in "lbSummaryFigures", the missed forms in
-  // "lbMissedForms".
-  explicit TestSummaryDialog(const TestSummary& summary, QWidget* parent = nullptr);
+  // "bnCloseSummary"; the figures in "lbSummaryFigures", the missed forms in the
+  // table "lbMissedForms" (form asked, right form, best score). With forms
+  // `dueForReview`, the line "lbDueForReview" says how many and the button
+  // "bnReviewDue" starts that review.
+  TestSummaryDialog(const TestSummary& summary, std::size_t dueForReview, QWidget* parent = nullptr);
 
  signals:
   // Once, when the learner picks a button, presses Enter or Escape, or closes it.

@@ -16,9 +16,9 @@ TodayLine::TodayLine(QWidget* parent) : QLabel(parent) {
 }
 
 void TodayLine::ShowFigures(const std::vector<std::string>& resultLines, const std::vector<HistoryEntry>& history,
-                            Day today) {
+                            Day today, std::int32_t goal) {
   const std::vector<Day> days = ResultDays(resultLines.size(), history);
-  std::string text = TodayText(AnswersOn(today, resultLines, days));
+  std::string text = TodayText(AnswersOn(today, resultLines, days), goal);
   const std::string streak = StreakText(StreakDays(AnswersByDay(resultLines, days), today));
   if (!streak.empty()) text += "\n" + streak;
   setText(ToQString(text));

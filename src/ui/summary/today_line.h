@@ -1,8 +1,9 @@
-// "Today: N answers, average S" and "D-day streak" on the tester page's header,
+// "32 of 50 today, average 8.4" and "D-day streak" on the tester page's header,
 // beside the Statistics button; the figures come from the results and their days.
 #pragma once
 
 #include <QLabel>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,10 @@ class TodayLine : public QLabel {
   // Object name "lbToday".
   explicit TodayLine(QWidget* parent = nullptr);
 
-  // Shows today's answers and the streak from all result lines, dated by `history`
-  // (the run's own entry included).
-  void ShowFigures(const std::vector<std::string>& resultLines, const std::vector<HistoryEntry>& history, Day today);
+  // Shows today's answers against the daily `goal` and the streak, from all result
+  // lines dated by `history` (the run's own lines included).
+  void ShowFigures(const std::vector<std::string>& resultLines, const std::vector<HistoryEntry>& history, Day today,
+                   std::int32_t goal);
 };
 
 }  // namespace parlavo

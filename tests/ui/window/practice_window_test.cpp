@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -143,10 +144,14 @@ class PracticeWindowTest : public QObject {
     const QString figures = summary->findChild<QLabel*>("lbSummaryFigures")->text();
     QVERIFY2(figures.contains("Questions: 3"), qPrintable(figures));
     QVERIFY2(figures.contains("Right at the first try: 2 of 3"), qPrintable(figures));
-    const auto* missedList = summary->findChild<QListWidget*>("lbMissedForms");
-    QVERIFY(missedList);
-    QCOMPARE(missedList->count(), 1);
-    QVERIFY(missedList->item(0)->text().contains(ToQString(std::string(missed->Form()))));
+    const auto* missedTable = summary->findChild<QTableWidget*>("lbMissedForms");
+    QVERIFY(missedTable);
+    QCOMPARE(missedTable->rowCount(), 1);
+    QCOMPARE(missedTable->item(0, 0)->text(), ToQString(RowText(*missed)));
+    QCOMPARE(missedTable->item(0, 1)->text(), ToQString(std::string(missed->Form())));
+    QCOMPARE(missedTable->item(0, 2)->text(), QString("-10"));  // the answer shown
+    // Nothing shows sideways scrolling: every column is as wide as its text.
+    QVERIFY(missedTable->horizontalScrollBar()->maximum() == 0);
 
     session_->platform.now += 20 * fixtures::FakePlatform::kSecond;  // the learner reads the summary
     if (way == "Enter")
@@ -174,6 +179,53 @@ class PracticeWindowTest : public QObject {
     QVERIFY2(next.ends_with(",0"), next.c_str());
     const bool newSummary = Summary() && Summary()->isVisible();
     QCOMPARE(newSummary, way != "bnCloseSummary" && way != "Escape");
+  }
+
+  // "Verbs in test" takes 1 to 1,000 only: anything else is told, the field shows
+  // the count in force again, and the test on display stays.
+  void verbsInTestOutsideItsRangeBuildsNoTest_data() {
+    QTest::addColumn<QString>("typed");
+    for (const char* typed : {"0", "-3", "37abc", "1001", ""}) QTest::newRow(typed) << QString(typed);
+  }
+  void verbsInTestOutsideItsRangeBuildsNoTest() {
+    QFETCH(QString, typed);
+    QVERIFY(WindowSession::WriteFile("Results.txt", "tengo,tener,1,1,1,-10,4\r\n"));
+    Open();
+    StartThreeQuestions();
+    const QStringList rows = Rows(Child<QListWidget>(w_, "lbVerbs"));
+    QCOMPARE(rows.size(), 3);
+    auto* field = Child<TNewIntEdit>(w_, "reVIT");
+    for (const QString& entry : {QString("Review - forms I got wrong"), QString("All Past Tenses - (ALL VERBS)")}) {
+      field->setText(typed);
+      Choose(entry);
+      QCOMPARE(session_->platform.messages.size(), std::size_t(1));
+      QCOMPARE(session_->platform.messages[0].text,
+               QString("\"Verbs in test\" must be a whole number from 1 to 1,000. It stays at 3."));
+      session_->platform.messages.clear();
+      QCOMPARE(field->text(), QString("3"));
+      QCOMPARE(Rows(Child<QListWidget>(w_, "lbVerbs")), rows);
+    }
+    // Told as soon as the learner leaves the field, too.
+    field->setText(typed);
+    emit field->editingFinished();
+    QCOMPARE(session_->platform.messages.size(), std::size_t(1));
+    QCOMPARE(field->text(), QString("3"));
+  }
+
+  // The count is kept with the options: 25 comes back at the next start.
+  void verbsInTestSurvivesARestart() {
+    Open();
+    auto* field = Child<TNewIntEdit>(w_, "reVIT");
+    field->setText("25");
+    emit field->editingFinished();
+    QVERIFY(session_->platform.messages.empty());
+    session_->Close();
+    QVERIFY2(WindowSession::ReadFile("Parlavo.ini").contains("verbsintest=25\r\n"),
+             WindowSession::ReadFile("Parlavo.ini").constData());
+    Open();
+    QCOMPARE(Child<TNewIntEdit>(w_, "reVIT")->text(), QString("25"));
+    Choose("All Past Tenses - (ALL VERBS)");  // three verbs: far more than 25 forms
+    QCOMPARE(Child<QListWidget>(w_, "lbVerbs")->count(), 25);
   }
 
   // Nothing missed: Enter closes, and "Practise the missed ones" cannot be pressed.
@@ -211,7 +263,7 @@ class PracticeWindowTest : public QObject {
     QTest::newRow("forms I got wrong") << "Review - forms I got wrong" << true << QStringList{"tengo"} << QString();
     QTest::newRow("due today") << "Review - due today" << true << QStringList{"tengo", "tiene"} << QString();
     QTest::newRow("wrong, no results") << "Review - forms I got wrong" << false << QStringList{}
-                                       << "Nothing to review today: well done";
+                                       << "No wrong forms to practise: well done";
     QTest::newRow("due, no results") << "Review - due today" << false << QStringList{}
                                      << "Nothing to review today: well done";
   }
@@ -302,10 +354,10 @@ class PracticeWindowTest : public QObject {
     Open();
     auto* today = w_->findChild<TodayLine*>("lbToday");
     QVERIFY(today);
-    QCOMPARE(today->text(), QString("Today: 1 answer, average 7.0\n2-day streak"));
+    QCOMPARE(today->text(), QString("1 of 50 today, average 7.0\n2-day streak"));
     StartThreeQuestions();
     Answer(false);
-    QCOMPARE(today->text(), QString("Today: 2 answers, average 8.5\n2-day streak"));
+    QCOMPARE(today->text(), QString("2 of 50 today, average 8.5\n2-day streak"));
   }
 };
 

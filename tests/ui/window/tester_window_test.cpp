@@ -527,6 +527,34 @@ class TesterWindowTest : public QObject {
     UnblockFile("Results.txt");
   }
 
+  // A message box at the moment an answer is recorded takes the focus from the
+  // answer box, which then sends its text once more: by then the box must be
+  // empty, so the next question starts clean and at full score.
+  void aSaveErrorBoxLeavesTheNextQuestionClean() {
+    Open();
+    QTextEdit* box = Child<QTextEdit>(w_, "reVerb");
+    QVERIFY(AskTener(kPresentRow, "tengo"));
+    QVERIFY(BlockFile("History.txt"));
+    platform_->onMessage = [box] {
+      QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+      QCoreApplication::sendEvent(box, &out);
+    };
+    Type(box, "tengo");
+    EndPause();
+    QCOMPARE(platform_->messages.size(), std::size_t(1));
+    QVERIFY2(platform_->messages[0].text.contains("History.txt"), qPrintable(platform_->messages[0].text));
+    platform_->onMessage = nullptr;
+    QVERIFY(box->toPlainText().isEmpty());
+    QCOMPARE(int(w_->Session().Loop().Score()), 10);
+    const std::string next = w_->Session().Loop().ExpectedForm();
+    Type(box, ToQString(next));
+    EndPause();
+    const std::string recorded = w_->Session().Results()->ResultLines.back();
+    QVERIFY2(recorded.rfind(next + ",tener,", 0) == 0 && recorded.find(",10,") != std::string::npos,
+             recorded.c_str());
+    UnblockFile("History.txt");
+  }
+
   // Answers that never reach "Results.txt" go at CLOSE to a file of their own beside
   // it, and the learner is told its name.
   void unsavedAnswersGoToAFileOfTheirOwnAtClose() {
