@@ -7,11 +7,14 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <iostream>
 #include <malloc.h>
+#include <string_view>
 
 #include "app_folders.h"
 #include "desktop_platform.h"
+#include "desktop_session.h"
 #include "export_command.h"
 #include "fonts.h"
 #include "instance_lock.h"
@@ -20,12 +23,28 @@
 #include "shutdown_signals.h"
 #include "style_pictures.h"
 #include "stale_temporaries.h"
+#include "window_front.h"
 
 namespace {
+
+// Qt's own "-platform" option, which chooses where the window goes.
+bool HasPlatformArgument(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]).starts_with("-platform=")) return true;
+  return false;
+}
 
 int RunWindow(int argc, char** argv, const std::string& screenshotDir) {
   const bool screenshots = !screenshotDir.empty();
   if (screenshots && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::string noDesktop = parlavo::MissingDesktopMessage(
+      std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+      HasPlatformArgument(argc, argv));
+  if (!noDesktop.empty()) {
+    std::cerr << noDesktop << "\n";
+    return 1;
+  }
+  parlavo::EndPoliteWithoutDisplay();
   QApplication app(argc, argv);
   // No display name: Qt would add it to every caption the desktop shows, and the
   // caption is exactly "Parlavo - Verb Tutor".
@@ -84,6 +103,8 @@ int RunWindow(int argc, char** argv, const std::string& screenshotDir) {
   const QString dataFolder = folders.files.dataFolder.isEmpty() ? QDir::currentPath() : folders.files.dataFolder;
   const parlavo::InstanceLock lock({settingsFolder, dataFolder});
   if (!lock.Held()) {
+    // The copy that runs shows its window instead; told only when it cannot.
+    if (parlavo::BringRunningWindowToFront(lock.BusyFolder())) return 0;
     platform.ShowMessage("Parlavo", parlavo::AlreadyRunningMessage(lock.BusyFolder()),
                          parlavo::MessageIcon::Information);
     return 1;
@@ -100,6 +121,15 @@ int RunWindow(int argc, char** argv, const std::string& screenshotDir) {
     if (target.exists())
       parlavo::RemoveStaleTemporaries(parlavo::FilePath(target.absolutePath()), {parlavo::FilePath(target.fileName())});
   }
+
+  // Listening from here on; a knock is answered once the window runs.
+  const parlavo::FrontDoor frontDoor({settingsFolder, dataFolder}, [&running] {
+    if (!running) return;
+    running->setWindowState(running->windowState() & ~Qt::WindowMinimized);
+    running->show();
+    running->raise();
+    running->activateWindow();
+  });
 
   parlavo::TfrmVerbTester window(platform);
   running = &window;

@@ -49,6 +49,34 @@ class CommandLineTest : public QObject {
     QVERIFY2(run.err.isEmpty(), run.err.constData());
   }
 
+  // Started with no display and no platform chosen (over ssh, on a console), the
+  // program says so in one line and ends with status 1, not with Qt's abort; with
+  // DISPLAY set to a display that is not there, the same.
+  void withoutADisplayOneLineAndStatusOne_data() {
+    QTest::addColumn<QString>("display");
+    QTest::newRow("no display") << QString();
+    QTest::newRow("a display that is not there") << QString(":97");
+  }
+  void withoutADisplayOneLineAndStatusOne() {
+    QFETCH(QString, display);
+    QTemporaryDir dir;
+    WriteVerbIni(dir.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+    if (!display.isEmpty()) environment.insert("DISPLAY", display);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir.path());
+    process.start(PARLAVO_EXE, {});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(err.startsWith("Parlavo needs a desktop session") && err.count('\n') == 1, err.constData());
+    QVERIFY2(err.contains("xvfb-run"), err.constData());
+    QVERIFY(!QFile::exists(dir.filePath("Parlavo.ini")));  // nothing was started
+  }
+
   void exportWithoutDataFails() {
     QTemporaryDir dir;
     const Run run = Parlavo(dir.path(), {"--export-special"});

@@ -1,4 +1,5 @@
-// The program as a process: one copy per folder, a lock left by a killed copy taken
+// The program as a process: one copy per folder (a second start brings the first's
+// window to the front), a lock left by a killed copy taken
 // over, temporaries of a killed save cleared, and SIGTERM ending it as CLOSE does.
 // Each test runs a copy of the executable in its own folder, which is then both
 // the program's folder (settings) and the current folder (results).
@@ -79,8 +80,10 @@ class InstanceTest : public QObject {
     Start(second);
     QVERIFY(second.waitForFinished(30000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.exitCode(), 1);
-    QVERIFY2(second.readAllStandardError().contains("Parlavo is already running"), "no message");
+    // The first copy brought its window to the front and answered: nothing to tell.
+    QCOMPARE(second.exitCode(), 0);
+    const QByteArray told = second.readAllStandardError();
+    QVERIFY2(!told.contains("already running"), told.constData());
 
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), before);
     QCOMPARE(ReadFile(Path("Parlavo.ini")), settings);
