@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "number_text.h"
+#include "figure_text.h"
 #include "result_line.h"
 
 namespace parlavo {
@@ -18,7 +18,7 @@ struct Sum {
     score += value;
   }
   DayFigures Figures(Day day) const {
-    return {day, answers, answers ? static_cast<double>(score) / static_cast<double>(answers) : 0};
+    return {day, answers, answers ? static_cast<double>(score) / static_cast<double>(answers) : 0, score};
   }
 };
 
@@ -47,10 +47,12 @@ DayFigures AnswersOn(Day day, const std::vector<std::string>& resultLines, const
   return sum.Figures(day);
 }
 
-std::string TodayText(const DayFigures& today) {
-  if (today.answers == 0) return "Today: 0 answers";
-  return "Today: " + std::to_string(today.answers) + (today.answers == 1 ? " answer" : " answers") + ", average " +
-         FormatFixed(today.averageScore, 1);
+std::string TodayText(const DayFigures& today, std::int32_t goal) {
+  const std::string count = std::to_string(today.answers);
+  if (today.answers == 0) return "0 of " + std::to_string(goal) + " today";
+  const std::string average = ", average " + AverageText(today.scoreSum, today.answers, 1);
+  if (today.answers >= goal) return "Goal reached: " + count + " today" + average;
+  return count + " of " + std::to_string(goal) + " today" + average;
 }
 
 int StreakDays(const std::vector<DayFigures>& byDay, Day today) {

@@ -16,6 +16,7 @@ struct DayFigures {
   Day day = 0;
   std::int64_t answers = 0;
   double averageScore = 0;
+  std::int64_t scoreSum = 0;  // what the texts round, so they read as the exact average
   bool operator==(const DayFigures&) const = default;
 };
 
@@ -25,9 +26,10 @@ std::vector<DayFigures> AnswersByDay(const std::vector<std::string>& resultLines
 // The same for one day only, without a pass over the other days' lines' text.
 DayFigures AnswersOn(Day day, const std::vector<std::string>& resultLines, const std::vector<Day>& days);
 
-// "Today: 12 answers, average 8.5"; "Today: 1 answer, average 10.0"; with none
-// "Today: 0 answers".
-std::string TodayText(const DayFigures& today);
+// The tester page's line for today against the daily goal (TOptions::dailygoal): "32 of 50 today,
+// average 8.5"; with none yet "0 of 50 today"; from the goal on "Goal reached: 52
+// today, average 8.4". The average by the rule of figure_text.h.
+std::string TodayText(const DayFigures& today, std::int32_t goal);
 
 // Consecutive days with answers up to today, or up to yesterday while today has
 // none yet (the streak is not broken before the day is over). `byDay` is

@@ -13,17 +13,31 @@ using Lines = std::vector<std::string>;
 TEST(DailyPractice, AnswersAndAverageByDay) {
   const Lines lines = {"a,x,1,1,0,10,4", "b,x,1,1,0,7,3", "c,x,1,1,0,9,3", "broken,x,q,1,0,9,3", "d,x,1,1,0,-10,30"};
   const std::vector<Day> days = {kUndated, 5, 5, 5, 7};
-  EXPECT_EQ(AnswersByDay(lines, days), (std::vector<DayFigures>{{5, 2, 8.0}, {7, 1, -10.0}}));
-  EXPECT_EQ(AnswersOn(5, lines, days), (DayFigures{5, 2, 8.0}));
-  EXPECT_EQ(AnswersOn(6, lines, days), (DayFigures{6, 0, 0}));
+  EXPECT_EQ(AnswersByDay(lines, days), (std::vector<DayFigures>{{5, 2, 8.0, 16}, {7, 1, -10.0, -10}}));
+  EXPECT_EQ(AnswersOn(5, lines, days), (DayFigures{5, 2, 8.0, 16}));
+  EXPECT_EQ(AnswersOn(6, lines, days), (DayFigures{6, 0, 0, 0}));
   EXPECT_EQ(AnswersOn(kUndated, lines, days).answers, 0);  // long ago is never a day
 }
 
+// Against the daily goal, the average rounded as every average the learner reads:
+// the exact quotient, half to even.
 TEST(DailyPractice, TodayText) {
-  EXPECT_EQ(TodayText({1, 0, 0}), "Today: 0 answers");
-  EXPECT_EQ(TodayText({1, 1, 10}), "Today: 1 answer, average 10.0");
-  EXPECT_EQ(TodayText({1, 12, 8.4166}), "Today: 12 answers, average 8.4");
-  EXPECT_EQ(TodayText({1, 2, -2.5}), "Today: 2 answers, average -2.5");
+  const struct {
+    DayFigures today;
+    std::int32_t goal;
+    const char* text;
+  } cases[] = {
+      {{1, 0, 0, 0}, 50, "0 of 50 today"},
+      {{1, 1, 10, 10}, 50, "1 of 50 today, average 10.0"},
+      {{1, 12, 8.4166, 101}, 50, "12 of 50 today, average 8.4"},
+      {{1, 2, -2.5, -5}, 50, "2 of 50 today, average -2.5"},
+      {{1, 4, 8.25, 33}, 50, "4 of 50 today, average 8.2"},
+      {{1, 20, 8.35, 167}, 50, "20 of 50 today, average 8.4"},
+      {{1, 50, 9, 450}, 50, "Goal reached: 50 today, average 9.0"},
+      {{1, 61, 9, 549}, 50, "Goal reached: 61 today, average 9.0"},
+      {{1, 3, 10, 30}, 1, "Goal reached: 3 today, average 10.0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TodayText(c.today, c.goal), c.text);
 }
 
 TEST(DailyPractice, StreakOfConsecutiveDays) {
