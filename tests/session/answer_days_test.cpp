@@ -15,9 +15,9 @@
 namespace parlavo {
 namespace {
 
-using testing_files::ReadBytes;
-using testing_files::TempDir;
-using testing_files::WriteBytes;
+using fixtures::ReadBytes;
+using fixtures::TempDir;
+using fixtures::WriteBytes;
 
 const Day kDec10 = DayOf(2026, 12, 10);
 constexpr int kHour = 3600;
