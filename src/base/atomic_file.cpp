@@ -1,6 +1,7 @@
 #include "atomic_file.h"
 
 #include "posix_file.h"
+#include "stale_temporaries.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <ostream>
@@ -53,6 +55,10 @@ Status Describe(const std::string& action, const std::string& path, int error) {
   return Status::Error("Cannot " + action + " '" + path + "': " + std::strerror(error));
 }
 
+Status NotARegularFile(const std::string& action, const std::string& path) {
+  return Status::Error("Cannot " + action + " '" + path + "': it is not a regular file");
+}
+
 // A new file gets the permissions the user's umask gives any new file; a replaced
 // one keeps its own.
 mode_t ModeFor(const std::string& path) {
@@ -82,24 +88,17 @@ int FollowLinks(const std::string& path, std::string& target) {
   }
 }
 
-// A file whose mode grants nobody writing is the owner's way of saying "leave it
-// alone"; renaming over it would succeed all the same (the folder decides that),
-// and root passes every access check, so the mode is read as well.
-bool IsReadOnly(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return false;
-  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
-}
-
 }  // namespace
 
 Status WriteFileAtomically(const std::string& path, const std::function<void(std::ostream&)>& writer) {
   std::string target;
   if (const int error = FollowLinks(path, target); error != 0) return Describe("write", path, error);
-  if (IsReadOnly(target)) return Status::Error("Cannot write '" + path + "': the file is read-only");
+  if (struct stat st {}; ::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    return S_ISDIR(st.st_mode) ? Describe("write", path, EISDIR) : NotARegularFile("write", path);
+  if (IsReadOnly(target)) return ReadOnlyFileError(path);
 
-  std::string temp = target + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
+  std::string temp = TemporaryTemplateFor(target);
+  const int fd = ::mkostemps(temp.data(), kTemporarySuffixLength, O_CLOEXEC);
   if (fd < 0) return Describe("write", path, errno);
 
   int error = ::fchmod(fd, ModeFor(target)) == 0 ? 0 : errno;
@@ -135,12 +134,26 @@ Status WriteFileAtomically(const std::string& path, const std::function<void(std
   return Status::Ok();
 }
 
-Status ReadWholeFile(const std::string& path, std::string& bytes) {
+Status ReadWholeFile(const std::string& path, std::string& bytes, std::size_t limit) {
   bytes.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY);
+  // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return Describe("read", path, errno);
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int e = errno;
+    ::close(fd);
+    if (S_ISDIR(st.st_mode)) return Describe("read", path, EISDIR);
+    return st.st_mode != 0 ? NotARegularFile("read", path) : Describe("read", path, e);
+  }
+  const auto tooLarge = [&] {
+    ::close(fd);
+    bytes.clear();
+    return Status::Error("Cannot read '" + path + "': it is larger than " + std::to_string(limit / kMegabyte) +
+                         " MB, far more than such a file ever holds");
+  };
+  if (static_cast<std::uintmax_t>(st.st_size) > limit) return tooLarge();
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -153,6 +166,8 @@ Status ReadWholeFile(const std::string& path, std::string& bytes) {
       return Describe("read", path, e);
     }
     bytes.append(buffer, static_cast<std::size_t>(n));
+    // A file that grows while it is read is held to the limit all the same.
+    if (bytes.size() > limit) return tooLarge();
   }
   ::close(fd);
   return Status::Ok();

@@ -2,6 +2,7 @@
 // exports, the settings file and the results file.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -18,7 +19,11 @@ namespace parlavo {
 // permission in its mode, or that the user may not write, is refused and left as it is.
 Status WriteFileAtomically(const std::string& path, const std::function<void(std::ostream&)>& writer);
 
-// Reads a whole file as bytes; an error (and no bytes) when it cannot be opened or read.
-Status ReadWholeFile(const std::string& path, std::string& bytes);
+// Reads a whole file as bytes; an error (and no bytes) when it cannot be opened or
+// read, when it is not a regular file (a FIFO would hang the read, a device such
+// as /dev/zero never ends) or when it holds more than `limit` bytes. Each of the
+// program's files passes its own limit, far above anything real.
+inline constexpr std::size_t kMegabyte = 1024 * 1024;
+Status ReadWholeFile(const std::string& path, std::string& bytes, std::size_t limit = 256 * kMegabyte);
 
 }  // namespace parlavo

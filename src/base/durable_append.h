@@ -31,8 +31,11 @@ struct AppendResult {
 //     by an append that never finished; appending behind it would glue a good line
 //     to the fragment, so nothing is written and kUnterminated says so (the caller
 //     rewrites the file whole);
+//     With `endOpenLine` a line end is written first instead, so that line stays
+//     as it was and the new lines start on their own (for a file that only
+//     collects lines, where a person may have typed the last one without its end);
 //   - a write or flush that fails (a full disk) is cut back to the old length, so
 //     the file again ends with its last complete line and a retry adds the lines once.
-AppendResult AppendLinesDurably(const std::string& path, std::string_view bytes);
+AppendResult AppendLinesDurably(const std::string& path, std::string_view bytes, bool endOpenLine = false);
 
 }  // namespace parlavo

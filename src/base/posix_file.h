@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "status.h"
+
 namespace parlavo {
 
 // The folder that holds `path` ("." for a bare name).
@@ -13,6 +15,14 @@ std::string FolderOf(const std::string& path);
 // Writes all of `bytes`, going on after a short write or an interrupted call; a
 // write that makes no progress counts as a full disk.
 int WriteAll(int fd, std::string_view bytes);
+
+// Whether an existing file at `path` is to be left unwritten: its mode grants
+// nobody writing (the owner's way of saying "leave it alone", which root passes
+// by, as it passes every access check), or the user may not write it. One rule for
+// every file the program writes, whole or by appending.
+bool IsReadOnly(const std::string& path);
+// The error for such a file.
+Status ReadOnlyFileError(const std::string& path);
 
 // Flushes the folder that holds `path`, so a file just created or renamed there
 // keeps its name after a crash.

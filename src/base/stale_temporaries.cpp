@@ -2,21 +2,32 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace parlavo {
 
 namespace {
-// mkstemp's replacement for "XXXXXX".
-constexpr std::size_t kSuffixLength = 6;
+constexpr std::string_view kInfix = ".parlavo-save-";
+constexpr std::string_view kSuffix = ".tmp";
+// mkstemps' replacement for "XXXXXX".
+constexpr std::size_t kRandomLength = 6;
 
-bool IsSuffixChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool IsRandomChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 }  // namespace
 
+std::string TemporaryTemplateFor(const std::string& path) {
+  static_assert(kSuffix.size() == kTemporarySuffixLength);
+  return path + std::string(kInfix) + "XXXXXX" + std::string(kSuffix);
+}
+
 bool IsTemporaryOf(const std::string& candidate, const std::string& name) {
-  if (candidate.size() != name.size() + 1 + kSuffixLength) return false;
-  if (candidate.compare(0, name.size(), name) != 0 || candidate[name.size()] != '.') return false;
-  return std::all_of(candidate.end() - kSuffixLength, candidate.end(), IsSuffixChar);
+  const std::string_view text(candidate);
+  if (text.size() != name.size() + kInfix.size() + kRandomLength + kSuffix.size()) return false;
+  if (!text.starts_with(name) || text.substr(name.size(), kInfix.size()) != kInfix || !text.ends_with(kSuffix))
+    return false;
+  const std::string_view random = text.substr(name.size() + kInfix.size(), kRandomLength);
+  return std::all_of(random.begin(), random.end(), IsRandomChar);
 }
 
 std::vector<std::string> RemoveStaleTemporaries(const std::string& folder, const std::vector<std::string>& names) {

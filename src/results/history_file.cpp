@@ -18,7 +18,7 @@ bool THistoryFile::Read() {
   unreadable_ = false;
   if (type == std::filesystem::file_type::not_found) return true;
   std::string bytes;
-  if (const Status read = ReadWholeFile(fileName_, bytes); !read) {
+  if (const Status read = ReadWholeFile(fileName_, bytes, kLargestHistoryFile); !read) {
     unreadable_ = true;
     loadStatus_ = Status::Error(read.message() + "; it is left as it is, and earlier answers count as long ago.");
     return false;

@@ -4,6 +4,7 @@
 // line of this run; a file that could not be read is left alone.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "status.h"
 
 namespace parlavo {
+
+// One line per run: a run a day for a lifetime is about 5 MB.
+inline constexpr std::size_t kLargestHistoryFile = 16 * 1024 * 1024;
 
 class THistoryFile {
  public:

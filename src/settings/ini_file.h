@@ -4,6 +4,7 @@
 // every write is on disk when it returns.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,9 @@ class IniSnapshot {
  private:
   std::vector<std::string> lines_;
 };
+
+// The shipped settings are under 2 KB; thousands of saved filters stay far below this.
+inline constexpr std::size_t kLargestSettingsFile = 16 * 1024 * 1024;
 
 class IniFile {
  public:

@@ -193,7 +193,7 @@ bool TVerbMaker::Fail(const std::string& problem) {
 
 bool TVerbMaker::LoadVerbFile(const std::string& fileName, VerbList& list, LoadObserver* observer) {
   std::string bytes;
-  if (Status read = ReadWholeFile(fileName, bytes); !read) {
+  if (Status read = ReadWholeFile(fileName, bytes, kLargestVerbFile); !read) {
     LoadObserver& watch = observer ? *observer : Quiet();
     watch.LoadStarted();
     watch.SetLoadPosition(0);
@@ -227,6 +227,9 @@ bool TVerbMaker::LoadVerbBytes(std::string_view bytes, VerbList& list, LoadObser
     watch.SetFinalPosition(static_cast<int>(4 * n));
     std::size_t headers = 0;
     for (const std::string& line : FileLines) headers += IsVerbHeader(line) ? 1 : 0;
+    if (headers > kMostVerbs)
+      return Fail("it holds " + std::to_string(headers) + " verbs, more than the " + std::to_string(kMostVerbs) +
+                  " a verb file may hold");
     list.ReserveMore(headers * kItemsPerVerb, headers);
     for (std::size_t i = 0; i < n; ++i) {
       watch.SetLoadPosition(static_cast<int>(i));

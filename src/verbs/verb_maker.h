@@ -21,6 +21,12 @@ inline constexpr std::string_view kVerbFileMarker = "*CHECKOK987654321.123456789
 // times over and more (a 10 MB infinitive took gigabytes).
 inline constexpr std::size_t kLongestVerbFileLine = 1024;
 
+// The largest data file read and the most verbs it may hold: the shipped file has
+// about 1,100 verbs in 115 KB. Beyond these a damaged or foreign file would cost
+// gigabytes (300,000 verbs took 618 MB), so it is refused with a message instead.
+inline constexpr std::size_t kLargestVerbFile = 8 * 1024 * 1024;
+inline constexpr std::size_t kMostVerbs = 50'000;
+
 // Irregular forms of one verb block: row = file tense code + 2 (codes -2..7),
 // column = form 1..6 stored at index 0..5. "ERROR" means "generate it".
 using FormTable = std::array<std::array<std::string, 6>, 10>;

@@ -95,6 +95,16 @@ class InstanceTest : public QObject {
     Terminate(first);
   }
 
+  // A power cut can leave an empty lock file: it says nothing about who holds the lock.
+  void anEmptyLockFileDoesNotStopTheStart() {
+    QVERIFY(WriteFile(Path("Parlavo.lock"), ""));
+    QProcess program;
+    Start(program);
+    WaitUntilUp(program);
+    Terminate(program);
+    QCOMPARE(program.exitCode(), 0);
+  }
+
   // SIGTERM runs the shutdown of CLOSE: the settings are written (the file did not
   // exist), the results file kept, the lock given back, and the exit is normal.
   void sigtermEndsLikeClose() {
@@ -115,9 +125,12 @@ class InstanceTest : public QObject {
   // start takes the lock over and removes the temporary, and nothing else.
   void aKilledCopysLockAndTemporariesAreClearedAtTheNextStart() {
     QVERIFY(WriteFile(Path("Results.txt"), "soy,ser,1,1,1,10,3\r\n"));
-    QVERIFY(WriteFile(Path("Results.txt.Ab3xZ9"), "soy,ser,1,1,1,10,3\r\nvoy,"));
-    QVERIFY(WriteFile(Path("Parlavo.ini.q1W2e3"), "[Opt"));
-    QVERIFY(WriteFile(Path("Results.txt.old"), "mine"));
+    QVERIFY(WriteFile(Path("Results.txt.parlavo-save-Ab3xZ9.tmp"), "soy,ser,1,1,1,10,3\r\nvoy,"));
+    QVERIFY(WriteFile(Path("Parlavo.ini.parlavo-save-q1W2e3.tmp"), "[Opt"));
+    // A learner's copies, even with names a temporary of old had.
+    const QStringList mine = {"Results.txt.old", "Results.txt.backup", "Results.txt.200101", "Parlavo.ini.backup",
+                              "History.txt.mybkp"};
+    for (const QString& name : mine) QVERIFY(WriteFile(Path(name), "mine"));
     QProcess killed;
     Start(killed);
     WaitUntilUp(killed);
@@ -128,9 +141,9 @@ class InstanceTest : public QObject {
     QProcess next;
     Start(next);
     WaitUntilUp(next);
-    QTRY_VERIFY(!QFile::exists(Path("Results.txt.Ab3xZ9")));
-    QVERIFY(!QFile::exists(Path("Parlavo.ini.q1W2e3")));
-    QCOMPARE(ReadFile(Path("Results.txt.old")), QByteArray("mine"));
+    QTRY_VERIFY(!QFile::exists(Path("Results.txt.parlavo-save-Ab3xZ9.tmp")));
+    QVERIFY(!QFile::exists(Path("Parlavo.ini.parlavo-save-q1W2e3.tmp")));
+    for (const QString& name : mine) QCOMPARE(ReadFile(Path(name)), QByteArray("mine"));
     QCOMPARE(ReadFile(Path("Results.txt")), QByteArray("soy,ser,1,1,1,10,3\r\n"));
     Terminate(next);
     QCOMPARE(next.exitCode(), 0);

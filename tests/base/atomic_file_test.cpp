@@ -168,5 +168,41 @@ TEST_F(AtomicFileTest, ReadErrors) {
   EXPECT_NE(error.find("directory"), std::string::npos) << error;
 }
 
+// Only regular files are read: a FIFO would wait for a writer forever and a device
+// such as /dev/zero never ends. A file over its limit is refused before a byte is read.
+TEST_F(AtomicFileTest, ReadsOnlyRegularFilesUpToTheirLimit) {
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", dir / "zero");
+  std::ofstream(dir / "big") << std::string(2 * kMegabyte + 1, 'x');
+  std::ofstream(dir / "fits") << std::string(2 * kMegabyte, 'x');
+  const struct {
+    const char* name;
+    const char* told;  // "" when it is read
+  } cases[] = {
+      {"fifo", "it is not a regular file"},
+      {"zero", "it is not a regular file"},
+      {"big", "it is larger than 2 MB"},
+      {"fits", ""},
+  };
+  for (const auto& c : cases) {
+    std::string bytes = "stale";
+    const Status read = ReadWholeFile((dir / c.name).string(), bytes, 2 * kMegabyte);
+    if (*c.told == '\0') {
+      EXPECT_TRUE(read.ok()) << read;
+      EXPECT_EQ(bytes.size(), 2 * kMegabyte);
+      continue;
+    }
+    const std::string error = FailureMessage(read);
+    EXPECT_NE(error.find(c.told), std::string::npos) << error;
+    EXPECT_NE(error.find(c.name), std::string::npos) << error;
+    EXPECT_EQ(bytes, "") << c.name;
+  }
+  // Nor is such a file replaced by a write.
+  const std::string error =
+      FailureMessage(WriteFileAtomically((dir / "fifo").string(), [](std::ostream& o) { o << "x"; }));
+  EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
+}
+
 }  // namespace
 }  // namespace parlavo

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "scramble.h"
 #include "status_failure.h"
@@ -191,6 +192,21 @@ TEST(LoadVerbFile, LinesAreLimitedInLength) {
   }
 }
 
+// A file of countless verbs (300,000 took 618 MB) is refused before one item is
+// made; the most verbs allowed still load.
+TEST(LoadVerbFile, VerbsAreLimitedInNumber) {
+  for (const std::size_t verbs : {kMostVerbs, kMostVerbs + 1}) {
+    std::string body;
+    for (std::size_t k = 0; k < verbs; ++k) body += "@v" + std::to_string(k) + ";x\r\n\r\n";
+    bool ok = false;
+    std::string error;
+    const VerbList items = Load(ComposeVerbFile(body), ok, &error);
+    EXPECT_EQ(ok, verbs == kMostVerbs) << error;
+    EXPECT_EQ(items.size(), ok ? verbs * kItemsPerVerb : 0u);
+    if (!ok) EXPECT_EQ(error, "it holds 50001 verbs, more than the 50000 a verb file may hold");
+  }
+}
+
 TEST(LoadVerbFile, TenseCodeErrorKeepsItemsBuiltBefore) {
   bool ok = true;
   const VerbList items = Load(Scramble(PlainFile(CrLf({"@hablar;to speak", "", "@ser;to be", "zz:x", ""}))), ok);
@@ -305,6 +321,10 @@ TEST(LoadVerbFile, AppendsAndReadsFromDisk) {
   EXPECT_FALSE(maker.LoadVerbFile(path + ".missing", items));
   EXPECT_NE(maker.LoadStatus().message().find("verb_file_test.ini.missing"), std::string::npos) << maker.LoadStatus();
   EXPECT_FALSE(maker.LoadVerbFile(::testing::TempDir(), items));  // a folder is no file
+  // A file past the size limit (100 MB of blank lines took 2.4 GB) is never read.
+  ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(kLargestVerbFile) + 1), 0);
+  EXPECT_FALSE(maker.LoadVerbFile(path, items));
+  EXPECT_NE(maker.LoadStatus().message().find("larger than 8 MB"), std::string::npos) << maker.LoadStatus();
   EXPECT_EQ(items.size(), 612u);
   std::remove(path.c_str());
 }

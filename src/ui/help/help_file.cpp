@@ -137,6 +137,10 @@ QString HelpFileMissingMessage(const QString& fileName) {
   return QStringLiteral("The help file '%1' could not be found.").arg(fileName);
 }
 
+QString HelpFileUnreadableMessage(const QString& fileName, const QString& reason) {
+  return QStringLiteral("The help file '%1' could not be read: %2.").arg(fileName, reason);
+}
+
 QString HelpTopicMissingMessage(int context, const QString& fileName) {
   return QStringLiteral("Help topic %1 is not in '%2'.").arg(context).arg(fileName);
 }

@@ -51,6 +51,8 @@ class HelpFile {
 QString HelpFileMissingMessage(const QString& fileName);
 QString HelpTopicMissingMessage(int context, const QString& fileName);
 QString HelpFileTooLargeMessage(const QString& fileName);
+// A file that is there but cannot be read, with the system's reason.
+QString HelpFileUnreadableMessage(const QString& fileName, const QString& reason);
 QString HelpLineTooLongMessage(const HelpTopic& topic, const QString& fileName);
 
 // The "topic:N" address of a topic, and back; -1 for any other address.

@@ -51,13 +51,25 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void HelpWindow::Open(const QString& helpFile, int context, const QString& filesNote) {
   fileName_ = QFileInfo(helpFile).fileName();
+  problem_.clear();
+  file_ = HelpFile();
+  // Only a regular file is opened: a FIFO would hang the open, a device never end.
+  const QFileInfo info(helpFile);
   QFile file(helpFile);
-  fileFound_ = file.open(QIODevice::ReadOnly);
-  // Read one byte past the limit, so a huge file (or an endless device) is never read whole.
-  const QByteArray bytes = fileFound_ ? file.read(kLargestHelpFile + 1) : QByteArray();
-  fileTooLarge_ = bytes.size() > kLargestHelpFile;
-  file_ = fileFound_ && !fileTooLarge_ ? HelpFile::Parse(QString::fromUtf8(bytes).replace(kFilesNoteMark, filesNote))
-                                       : HelpFile();
+  if (!info.exists()) {
+    problem_ = HelpFileMissingMessage(fileName_);
+  } else if (!info.isFile()) {
+    problem_ = HelpFileUnreadableMessage(fileName_, QStringLiteral("it is not a regular file"));
+  } else if (!file.open(QIODevice::ReadOnly)) {
+    problem_ = HelpFileUnreadableMessage(fileName_, file.errorString());
+  } else {
+    // Read one byte past the limit, so a huge file is never read whole.
+    const QByteArray bytes = file.read(kLargestHelpFile + 1);
+    if (bytes.size() > kLargestHelpFile)
+      problem_ = HelpFileTooLargeMessage(fileName_);
+    else
+      file_ = HelpFile::Parse(QString::fromUtf8(bytes).replace(kFilesNoteMark, filesNote));
+  }
   ShowTopic(context);
 }
 
@@ -74,12 +86,8 @@ QString HelpWindow::CurrentTitle() const {
 void HelpWindow::Display(int context) {
   current_ = context;
   back_->setEnabled(!history_.empty());
-  if (!fileFound_) {
-    ShowMessage(HelpFileMissingMessage(fileName_));
-    return;
-  }
-  if (fileTooLarge_) {
-    ShowMessage(HelpFileTooLargeMessage(fileName_));
+  if (!problem_.isEmpty()) {
+    ShowMessage(problem_);
     return;
   }
   const HelpTopic* topic = file_.Find(context);

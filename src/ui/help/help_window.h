@@ -46,8 +46,7 @@ class HelpWindow : public QWidget {
   QPushButton* back_;
   QPushButton* index_;
   QString fileName_;  // bare name, for messages
-  bool fileFound_ = false;
-  bool fileTooLarge_ = false;
+  QString problem_;  // why the file cannot be shown; empty when it was read
   HelpFile file_;
   int current_ = -1;
   std::vector<int> history_;

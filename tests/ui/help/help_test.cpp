@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSet>
+#include <QDir>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -188,6 +190,23 @@ class HelpWindowTest : public QObject {
     file.close();
     window.Open(file.fileName(), 1);
     QVERIFY(Browser(&window)->toPlainText().contains(QStringLiteral("It is here now.")));
+  }
+
+  // A help file that is there but is no file to read says so, rather than "not
+  // found"; a FIFO by that name is not opened at all (it would hang the window).
+  void aHelpFileThatCannotBeReadSaysWhy() {
+    QTemporaryDir dir;
+    HelpWindow window;
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    for (const QString& path : {folder, fifo}) {
+      window.Open(path, 1);
+      QCOMPARE(Browser(&window)->toPlainText().trimmed(),
+               QStringLiteral("The help file '%1' could not be read: it is not a regular file.")
+                   .arg(QFileInfo(path).fileName()));
+    }
   }
 
   // The index tells the learner where the files are; the shipped file carries the mark.
