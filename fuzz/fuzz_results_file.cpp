@@ -1,5 +1,5 @@
 // The results file and the statistics over it on arbitrary bytes: never crashes,
-// keeps every complete line, and every grid has its fixed shape, bad lines or not;
+// keeps every line, and every grid has its fixed shape, bad lines or not;
 // the By Verb grid and the Progress series are built over them too, the first half
 // of the lines dated by a run of "History.txt" and the rest undated.
 #include <cstddef>
@@ -16,12 +16,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  std::string cutShort;
-  const std::vector<std::string> lines = parlavo::ResultLinesFromBytes(bytes, &cutShort);
+  std::string damaged;
+  const std::vector<std::string> lines = parlavo::ResultLinesFromBytes(bytes, &damaged);
   std::size_t ends = 0;
   for (char c : bytes) ends += c == '\n';
-  if (lines.size() != ends) std::abort();
-  if (!cutShort.empty() && (cutShort.find('\n') != std::string::npos || !bytes.ends_with(cutShort))) std::abort();
+  // Every line that ends is kept; a last one without its end is kept or handed back.
+  if (lines.size() != ends && lines.size() != ends + 1) std::abort();
+  if (!damaged.empty() && (lines.size() != ends || damaged.find('\n') != std::string::npos)) std::abort();
+  if (!damaged.empty() && !bytes.ends_with(damaged) && !bytes.ends_with(damaged + '\r')) std::abort();
 
   const struct {
     parlavo::StatisticsKind kind;

@@ -6,6 +6,7 @@
 
 #include "atomic_file.h"
 #include "durable_append.h"
+#include "result_line.h"
 #include "text.h"
 #include "text_lines.h"
 
@@ -20,19 +21,27 @@ bool Missing(const std::string& path) {
 
 }  // namespace
 
-std::vector<std::string> ResultLinesFromBytes(std::string_view bytes, std::string* cutShort) {
-  std::string_view whole = bytes;
-  std::string_view tail;
+std::vector<std::string> ResultLinesFromBytes(std::string_view bytes, std::string* damaged) {
+  if (damaged) damaged->clear();
   const std::size_t lastEnd = bytes.find_last_of('\n');
-  if (lastEnd == std::string_view::npos) {
-    tail = bytes;
-    whole = {};
-  } else {
-    tail = bytes.substr(lastEnd + 1);
-    whole = bytes.substr(0, lastEnd + 1);
-  }
-  if (cutShort) cutShort->assign(tail);
-  return SplitLines(whole);
+  const std::size_t tailStart = lastEnd == std::string_view::npos ? 0 : lastEnd + 1;
+  std::vector<std::string> lines = SplitLines(bytes.substr(0, tailStart));
+  std::string_view tail = bytes.substr(tailStart);
+  if (!tail.empty() && tail.back() == '\r') tail.remove_suffix(1);
+  if (tail.empty()) return lines;
+  // A last line without its line end is still an answer when it reads as one (an
+  // editor or another program left the line end out); only a fragment is left out.
+  ResultFields fields;
+  if (ParseResultFields(tail, fields))
+    lines.emplace_back(tail);
+  else if (damaged)
+    damaged->assign(tail);
+  return lines;
+}
+
+std::string DamagedLinesPath(const std::string& resultsPath) {
+  const std::size_t slash = resultsPath.find_last_of('/');
+  return resultsPath.substr(0, slash == std::string::npos ? 0 : slash + 1) + "Results-damaged.txt";
 }
 
 TFileMan::TFileMan(std::string fileName) : fileName_(std::move(fileName)) {
@@ -67,18 +76,19 @@ bool TFileMan::ReadLines(std::vector<std::string>& lines) {
   rewriteNeeded_ = false;
   if (Missing(fileName_)) return true;  // nothing to lose; the first save creates it
   std::string bytes;
-  if (Status read = ReadWholeFile(fileName_, bytes); !read) {
+  if (Status read = ReadWholeFile(fileName_, bytes, kLargestResultsFile); !read) {
     unreadable_ = true;
     loadStatus_ = std::move(read);
     return false;
   }
-  std::string cutShort;
-  lines = ResultLinesFromBytes(bytes, &cutShort);
-  if (!cutShort.empty()) {
-    rewriteNeeded_ = true;
+  lines = ResultLinesFromBytes(bytes, &damaged_);
+  // Without its line end the file takes no append: the next save writes it whole.
+  rewriteNeeded_ = !bytes.empty() && bytes.back() != '\n';
+  if (!damaged_.empty()) {
     // clang-format off
-    loadNote_ = "The last line of '" + fileName_ + "' was not complete (the program was stopped while writing "
-                "it) and is left out: " + cutShort;
+    loadNote_ = "The last line of '" + fileName_ + "' is not a complete answer (the program was stopped while "
+                "writing it, or the file was edited) and is left out. It is kept in '" + DamagedLinesPath(fileName_) +
+                "' when the results are next saved: " + Cp1252ToUtf8(damaged_);
     // clang-format on
   }
   return true;
@@ -119,6 +129,14 @@ bool TFileMan::Save() {
       saved = Status::Error(loadStatus_.message() + "; it is left as it is and this run's results are kept in memory");
     }
   }
+  if (saved && !damaged_.empty()) {
+    // The fragment leaves the results file only once it is safe in a file of its own.
+    const AppendResult kept = AppendLinesDurably(DamagedLinesPath(fileName_), damaged_ + "\r\n", true);
+    if (kept.status == AppendStatus::kAppended)
+      damaged_.clear();
+    else
+      saved = kept.error;
+  }
   if (saved) {
     saved = WriteFileAtomically(fileName_, [this](std::ostream& out) { WriteLinesCrLf(out, ResultLines); });
     // After a failure the file may or may not hold the lines (the folder flush comes
@@ -129,22 +147,31 @@ bool TFileMan::Save() {
 }
 
 std::vector<std::string> TFileMan::UnsavedLines() const {
-  if (unreadable_) return ResultLines;
-  return {ResultLines.begin() + static_cast<std::ptrdiff_t>(std::min(savedCount_, ResultLines.size())),
-          ResultLines.end()};
+  const std::size_t first = std::max(unreadable_ ? 0 : savedCount_, keptElsewhere_);
+  return {ResultLines.begin() + static_cast<std::ptrdiff_t>(std::min(first, ResultLines.size())), ResultLines.end()};
+}
+
+Status TFileMan::WriteUnsavedLinesTo(const std::string& path) {
+  const std::vector<std::string> lines = UnsavedLines();
+  Status written = WriteFileAtomically(path, [&lines](std::ostream& out) { WriteLinesCrLf(out, lines); });
+  if (written) keptElsewhere_ = ResultLines.size();
+  return written;
+}
+
+std::string UnsavedLinesFileName(const std::tm& now) {
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &now);
+  return std::string("Results-unsaved-") + stamp + ".txt";
 }
 
 TFileMan::UnsavedLinesFile TFileMan::WriteUnsavedLines(const std::tm& now) {
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &now);
   const std::size_t slash = fileName_.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "" : fileName_.substr(0, slash + 1);
-  std::string path = folder + "Results-unsaved-" + stamp + ".txt";
+  const std::string name = UnsavedLinesFileName(now);
+  std::string path = folder + name;
   for (int n = 2; n < 100 && !Missing(path); ++n)
-    path = folder + "Results-unsaved-" + stamp + "-" + std::to_string(n) + ".txt";
-  const std::vector<std::string> lines = UnsavedLines();
-  Status written = WriteFileAtomically(path, [&lines](std::ostream& out) { WriteLinesCrLf(out, lines); });
-  if (!written) return {std::move(written), ""};
+    path = folder + name.substr(0, name.size() - 4) + "-" + std::to_string(n) + ".txt";
+  if (Status written = WriteUnsavedLinesTo(path); !written) return {std::move(written), ""};
   return {Status::Ok(), std::move(path)};
 }
 

@@ -12,11 +12,23 @@
 
 namespace parlavo {
 
-// The result lines held in the file's bytes. A last line without its line end was
-// cut short by a write that never finished (the program killed, the power lost, the
-// disk full): it is left out and handed back in `*cutShort`, so the caller can say
-// so; every complete line is kept.
-std::vector<std::string> ResultLinesFromBytes(std::string_view bytes, std::string* cutShort = nullptr);
+// The result lines held in the file's bytes. A last line without its line end is
+// an answer when it reads as one (a file edited by hand); otherwise it was cut short
+// by a write that never finished (the program killed, the power lost, the disk
+// full): it is left out and handed back in `*damaged`, so the caller can keep it
+// aside and say so. Every line that ends is kept.
+std::vector<std::string> ResultLinesFromBytes(std::string_view bytes, std::string* damaged = nullptr);
+
+// Where a damaged last line of the results file at `resultsPath` is kept:
+// "Results-damaged.txt" beside it, each such line appended, never overwritten.
+std::string DamagedLinesPath(const std::string& resultsPath);
+
+// A year of daily practice is about 3.4 MB; a larger file is never read (nor
+// overwritten), so its memory stays bounded.
+inline constexpr std::size_t kLargestResultsFile = 64 * 1024 * 1024;
+
+// "Results-unsaved-YYYYMMDD-HHMMSS.txt" for the local time `now`.
+std::string UnsavedLinesFileName(const std::tm& now);
 
 class TFileMan {
  public:
@@ -34,8 +46,8 @@ class TFileMan {
 
   // Creates the file empty when it does not exist yet.
   void OpenFile();
-  // Replaces ResultLines with the file's complete lines (CR LF and LF both end a
-  // line; a last line cut short is left out, see LoadNote). A file that cannot be
+  // Replaces ResultLines with the file's lines (CR LF and LF both end a line; a
+  // damaged last line is left out, see LoadNote). A file that cannot be
   // read leaves ResultLines empty and LoadStatus() an error; it is then protected
   // from being overwritten (see Save).
   void Load();
@@ -56,8 +68,12 @@ class TFileMan {
   // no more, so nothing is written after shutdown.
   bool Close();
 
-  // The lines that are in memory only: this run's answers not yet in the file.
+  // The lines that are in memory only: this run's answers not yet in the file (nor
+  // written by WriteUnsavedLinesTo).
   std::vector<std::string> UnsavedLines() const;
+  // Writes UnsavedLines into `path`, in the results file's line format; they then
+  // count as kept and are not written again by WriteUnsavedLines.
+  Status WriteUnsavedLinesTo(const std::string& path);
   struct UnsavedLinesFile {
     Status status;
     std::string path;  // the file written; "" when it could not be
@@ -69,8 +85,9 @@ class TFileMan {
 
   // The outcome of the start-up load (creating a missing file, reading it), for one report.
   const Status& LoadStatus() const { return loadStatus_; }
-  // What the start-up load left out ("" when nothing): a last line cut short. Not
-  // an error: every complete line was read.
+  // What the start-up load left out ("" when nothing): a damaged last line, which
+  // the first save appends to DamagedLinesPath before it rewrites the file without
+  // it. Not an error: every answer was read.
   const std::string& LoadNote() const { return loadNote_; }
   // The outcome of the last save.
   const Status& SaveStatus() const { return saveStatus_; }
@@ -101,9 +118,11 @@ class TFileMan {
   TokenReader tokens_;
   Status loadStatus_;
   std::string loadNote_;
+  std::string damaged_;  // a damaged last line not yet kept aside
   bool unreadable_ = false;     // the file exists but its lines are not in memory
   bool rewriteNeeded_ = false;  // the file ends with a line cut short
   std::size_t savedCount_ = 0;  // ResultLines[0, savedCount_) are in the file
+  std::size_t keptElsewhere_ = 0;  // ResultLines[0, keptElsewhere_) are in a file of the learner's
   bool closed_ = false;
   Status saveStatus_;
   bool saveFailedNewly_ = false;

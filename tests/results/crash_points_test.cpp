@@ -15,6 +15,7 @@
 #include "file_man.h"
 #include "stale_temporaries.h"
 #include "status_failure.h"
+#include "text.h"
 #include "temp_files.h"
 
 namespace parlavo {
@@ -102,19 +103,77 @@ INSTANTIATE_TEST_SUITE_P(
         CrashPoint{"RewriteKilledBeforeTheFolderFlush", Save::kRewrite, Plan{Call::kFileSync, 1}, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A line cut short is left out with a note naming the file, and the first save
-// writes the file whole without it.
-TEST(CutShortLine, IsLeftOutWithANoteAndTheFileRepairedAtTheFirstSave) {
+// The last line of a file without its line end: one that reads as an answer is an
+// answer (an editor left the line end out); a fragment is left out with a note, and
+// the first save moves it into "Results-damaged.txt" before rewriting the file
+// without it, so nothing the file held is lost.
+TEST(LastLineWithoutLineEnd, IsAnAnswerWhenItReadsAsOneAndKeptAsideWhenNot) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    Lines lines;          // read, and written back with CR LF by the first save
+    std::string damaged;  // what goes to "Results-damaged.txt"
+  } cases[] = {
+      {"complete answer", kOld + "\r\n" + kNew, {kOld, kNew}, ""},
+      {"complete answer ending in CR", kOld + "\r\n" + kNew + "\r", {kOld, kNew}, ""},
+      {"only line, complete", kNew, {kNew}, ""},
+      {"fragment", kOld + "\r\ncomemos,com", {kOld}, "comemos,com"},
+      {"fragment missing the last fields", kOld + "\r\nhablas,hablar,2,1", {kOld}, "hablas,hablar,2,1"},
+      {"fragment with a letter of the file's code page", kOld + "\r\nma\xF1" "ana", {kOld}, "ma\xF1" "ana"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string path = dir.File("Results.txt");
+    const std::string aside = dir.File("Results-damaged.txt");
+    WriteBytes(path, c.bytes);
+    TFileMan results(path);
+    EXPECT_EQ(results.ResultLines, c.lines);
+    if (c.damaged.empty()) {
+      EXPECT_EQ(results.LoadNote(), "");
+    } else {
+      EXPECT_NE(results.LoadNote().find(path), std::string::npos) << results.LoadNote();
+      EXPECT_NE(results.LoadNote().find(aside), std::string::npos) << results.LoadNote();
+      // The note is UTF-8: the code page's letters show as themselves.
+      EXPECT_NE(results.LoadNote().find(Cp1252ToUtf8(c.damaged)), std::string::npos) << results.LoadNote();
+    }
+    results.ResultLines.push_back(kNext);
+    ASSERT_TRUE(results.SaveNew()) << results.SaveStatus();
+    std::string bytes;
+    for (const std::string& line : c.lines) bytes += line + "\r\n";
+    EXPECT_EQ(ReadBytes(path), bytes + kNext + "\r\n");
+    if (c.damaged.empty())
+      EXPECT_FALSE(std::filesystem::exists(aside));
+    else
+      EXPECT_EQ(ReadBytes(aside), c.damaged + "\r\n");
+    EXPECT_EQ(TFileMan(path).LoadNote(), "");
+  }
+}
+
+// The damaged lines collect: an earlier one stays, even when a person left it
+// without its line end.
+TEST(LastLineWithoutLineEnd, AddsToTheDamagedLinesAlreadyKept) {
   TempDir dir;
   const std::string path = dir.File("Results.txt");
-  WriteBytes(path, kOld + "\r\ncomemos,com");
+  WriteBytes(dir.File("Results-damaged.txt"), "older");
+  WriteBytes(path, kOld + "\r\nvoy,i");
   TFileMan results(path);
-  EXPECT_EQ(results.ResultLines, Lines{kOld});
-  EXPECT_NE(results.LoadNote().find(path), std::string::npos) << results.LoadNote();
-  EXPECT_NE(results.LoadNote().find("comemos,com"), std::string::npos) << results.LoadNote();
-  ASSERT_TRUE(results.SaveNew());
+  ASSERT_TRUE(results.SaveNew()) << results.SaveStatus();
+  EXPECT_EQ(ReadBytes(dir.File("Results-damaged.txt")), "older\r\nvoy,i\r\n");
   EXPECT_EQ(ReadBytes(path), kOld + "\r\n");
-  EXPECT_EQ(TFileMan(path).LoadNote(), "");
+}
+
+// Where the fragment cannot be kept aside, the results file keeps it.
+TEST(LastLineWithoutLineEnd, StaysInTheResultsWhileItCannotBeKeptAside) {
+  TempDir dir;
+  const std::string path = dir.File("Results.txt");
+  std::filesystem::create_directory(dir.File("Results-damaged.txt"));
+  WriteBytes(path, kOld + "\r\nvoy,i");
+  TFileMan results(path);
+  results.ResultLines.push_back(kNext);
+  EXPECT_FALSE(results.SaveNew());
+  EXPECT_EQ(ReadBytes(path), kOld + "\r\nvoy,i");
+  EXPECT_EQ(results.UnsavedLines(), Lines{kNext});
 }
 
 // An append never writes behind a fragment, which would glue two lines together.

@@ -1,6 +1,7 @@
 #include "file_man.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <memory>
@@ -142,6 +143,23 @@ TEST_P(FileManSaveFailure, KeepsThePreviousFileAndTheLinesAndReportsOnce) {
 INSTANTIATE_TEST_SUITE_P(Ways, FileManSaveFailure,
                          ::testing::Values(WriteFailure::kReadOnlyFolder, WriteFailure::kDiskFull),
                          [](const auto& info) { return Describe(info.param); });
+
+// A results file whose mode grants no writing is left alone by an append as by a
+// rewrite, even for root (which passes every access check): the same rule as the
+// settings and the history files. The answers wait in memory.
+TEST_F(FileManTest, AFileWithoutWritePermissionIsNotAppendedTo) {
+  WriteBytes(path_, "hablo,hablar,1,1,0,10,4\r\n");
+  ASSERT_EQ(::chmod(path_.c_str(), 0444), 0);
+  TFileMan results(path_);
+  results.ResultLines.push_back("como,comer,1,1,0,9,3");
+  EXPECT_FALSE(results.SaveNew());
+  EXPECT_NE(FailureMessage(results.SaveStatus()).find("read-only"), std::string::npos) << results.SaveStatus();
+  EXPECT_EQ(ReadBytes(path_), "hablo,hablar,1,1,0,10,4\r\n");
+  EXPECT_EQ(results.UnsavedLines(), Lines{"como,comer,1,1,0,9,3"});
+  ASSERT_EQ(::chmod(path_.c_str(), 0644), 0);
+  EXPECT_TRUE(results.Close());
+  EXPECT_EQ(ReadBytes(path_), "hablo,hablar,1,1,0,10,4\r\ncomo,comer,1,1,0,9,3\r\n");
+}
 
 TEST_F(FileManTest, UnreadableFileIsNeverOverwrittenAndIsMergedOnceReadable) {
   std::filesystem::create_directory(path_);  // stands for a file that cannot be read
