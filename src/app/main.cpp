@@ -70,6 +70,20 @@ int RunWindow(int argc, char** argv, const std::string& screenshotDir) {
   // Without a screen nobody can answer a message box: messages go to standard error.
   const QString screen = QGuiApplication::platformName();
   parlavo::DesktopPlatform platform(folders, screenshots || screen == "offscreen" || screen == "minimal");
+  // The signals are caught before the first message box and before the lock exists,
+  // so whoever sees the lock file can count on a polite end. A box open then (a
+  // message at the start, the question at CLOSE) is closed, as nobody is there to
+  // answer it; the shutdown runs once the window runs.
+  parlavo::TfrmVerbTester* running = nullptr;
+  bool closed = false;
+  bool stopRequested = false;  // a signal came while the window was still being built
+  parlavo::ShutdownSignals shutdownSignals([&] {
+    stopRequested = true;
+    platform.EndMessages();
+    if (running && !closed) running->EndQuietly();
+    QCoreApplication::quit();
+  });
+
   const QString problem = parlavo::PrepareAppFolders(folders);
   if (!problem.isEmpty()) platform.ShowMessage("Error", problem, parlavo::MessageIcon::Error);
   if (screenshots) {
@@ -86,22 +100,15 @@ int RunWindow(int argc, char** argv, const std::string& screenshotDir) {
     return parlavo::TakeScreenshots(window, QString::fromStdString(screenshotDir)) ? 0 : 1;
   }
 
-  // The signals are caught before the lock exists, so whoever sees the lock file
-  // can count on a polite end; they act once the window runs.
-  parlavo::TfrmVerbTester* running = nullptr;
-  bool closed = false;
-  bool stopRequested = false;  // a signal came while the window was still being built
-  parlavo::ShutdownSignals shutdownSignals([&] {
-    stopRequested = true;
-    if (running && !closed) running->EndQuietly();
-    QCoreApplication::quit();
-  });
-
-  // One lock for the settings' folder and one for the results' (one when they are the same).
+  // One lock for the settings' folder and one for the results' (one when they are the
+  // same), and one where each file that is a link really lives.
   const QFileInfo settings(folders.files.settingsFile);
   const QString settingsFolder = settings.absolutePath();
   const QString dataFolder = folders.files.dataFolder.isEmpty() ? QDir::currentPath() : folders.files.dataFolder;
-  const parlavo::InstanceLock lock({settingsFolder, dataFolder});
+  const parlavo::InstanceLock lock(
+      QStringList{settingsFolder, dataFolder} +
+      parlavo::LockFoldersFor({folders.files.settingsFile, folders.files.DataFile("Results.txt"),
+                               folders.files.DataFile("History.txt")}));
   if (!lock.Held()) {
     // The copy that runs shows its window instead; told only when it cannot.
     if (parlavo::BringRunningWindowToFront(lock.BusyFolder())) return 0;
@@ -114,7 +121,8 @@ int RunWindow(int argc, char** argv, const std::string& screenshotDir) {
   parlavo::RemoveStaleTemporaries(parlavo::FilePath(settingsFolder), {parlavo::FilePath(settings.fileName())});
   parlavo::RemoveStaleTemporaries(parlavo::FilePath(dataFolder),
                                   {"Results.txt", "History.txt", "AllVerbs.txt", "SpecialVerbs.txt"});
-  for (const QString& file : {folders.files.settingsFile, folders.files.DataFile("Results.txt")}) {
+  for (const QString& file :
+       {folders.files.settingsFile, folders.files.DataFile("Results.txt"), folders.files.DataFile("History.txt")}) {
     const QFileInfo info(file);
     if (!info.isSymLink()) continue;
     const QFileInfo target(info.canonicalFilePath());
