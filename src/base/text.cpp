@@ -46,29 +46,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-// Decodes one UTF-8 sequence at text[i]; returns its length, or 0 when it is malformed
-// (truncated, overlong, surrogate or beyond U+10FFFF).
-std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
-  const unsigned char b0 = static_cast<unsigned char>(text[i]);
-  std::size_t len;
-  char32_t min;
-  // clang-format off
-  if (b0 < 0x80) { cp = b0; return 1; }
-  if ((b0 & 0xE0) == 0xC0) { len = 2; cp = b0 & 0x1F; min = 0x80; }
-  else if ((b0 & 0xF0) == 0xE0) { len = 3; cp = b0 & 0x0F; min = 0x800; }
-  else if ((b0 & 0xF8) == 0xF0) { len = 4; cp = b0 & 0x07; min = 0x10000; }
-  else return 0;
-  // clang-format on
-  if (i + len > text.size()) return 0;
-  for (std::size_t k = 1; k < len; ++k) {
-    const unsigned char b = static_cast<unsigned char>(text[i + k]);
-    if ((b & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return len;
-}
-
 }  // namespace
 
 std::string Trim(std::string_view text) { return std::string(TrimmedView(text)); }
@@ -135,6 +112,29 @@ std::string Cp1252ToUtf8(std::string_view text) {
   out.reserve(text.size() + text.size() / 8);
   for (char c : text) AppendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(c)));
   return out;
+}
+
+// Decodes one UTF-8 sequence at text[i]; returns its length, or 0 when it is malformed
+// (truncated, overlong, surrogate or beyond U+10FFFF).
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
+  const unsigned char b0 = static_cast<unsigned char>(text[i]);
+  std::size_t len;
+  char32_t min;
+  // clang-format off
+  if (b0 < 0x80) { cp = b0; return 1; }
+  if ((b0 & 0xE0) == 0xC0) { len = 2; cp = b0 & 0x1F; min = 0x80; }
+  else if ((b0 & 0xF0) == 0xE0) { len = 3; cp = b0 & 0x0F; min = 0x800; }
+  else if ((b0 & 0xF8) == 0xF0) { len = 4; cp = b0 & 0x07; min = 0x10000; }
+  else return 0;
+  // clang-format on
+  if (i + len > text.size()) return 0;
+  for (std::size_t k = 1; k < len; ++k) {
+    const unsigned char b = static_cast<unsigned char>(text[i + k]);
+    if ((b & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return len;
 }
 
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8, std::size_t* badOffset) {

@@ -34,6 +34,9 @@ char32_t Cp1252ToUnicode(unsigned char byte);
 std::optional<unsigned char> UnicodeToCp1252(char32_t code);
 
 std::string Cp1252ToUtf8(std::string_view text);
+// Decodes one UTF-8 sequence at text[i]; returns its length, or 0 when it is malformed
+// (truncated, overlong, surrogate or beyond U+10FFFF).
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp);
 // Converts UTF-8 to Windows-1252. On a character Windows-1252 lacks (or broken
 // UTF-8) returns nothing and sets *badOffset to the byte offset of the offender.
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8, std::size_t* badOffset = nullptr);

@@ -1,6 +1,8 @@
 #include "session.h"
 
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "file_man.h"
@@ -19,6 +21,15 @@ Notice Error(std::string text) { return {"Error", std::move(text), NoticeKind::k
 
 std::string AnswerCount(std::size_t count) {
   return count == 1 ? std::string("1 answer") : std::to_string(count) + " answers";
+}
+
+// A missing file is the classic case, told as ever; a file that is there but cannot
+// be read or used says why, or the learner would look for a file that exists.
+std::string VerbFileProblem(const std::string& path, const Status& loaded) {
+  std::error_code ec;
+  if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found)
+    return "No verb datafile found.  Unable to continue";
+  return "The verb datafile '" + path + "' cannot be used (" + loaded.message() + ").  Unable to continue";
 }
 
 }  // namespace
@@ -80,15 +91,17 @@ void Session::PrefetchVerbs() {
 bool Session::LoadVerbs(LoadObserver* observer, Notices& notices) {
   verbs_.clear();
   test_.clear();
+  Status loaded;
   if (prefetch_) {
-    verbsLoaded_ = prefetch_->Take(verbs_, observer);
+    loaded = prefetch_->Take(verbs_, observer);
     prefetch_.reset();
   } else {
     TVerbMaker maker;
-    verbsLoaded_ = maker.LoadVerbFile(files_.verbs, verbs_, observer);
+    maker.LoadVerbFile(files_.verbs, verbs_, observer);
+    loaded = maker.LoadStatus();
   }
-  if (!verbsLoaded_)
-    notices.push_back({"Error", "No verb datafile found.  Unable to continue", NoticeKind::kExclamation});
+  verbsLoaded_ = loaded.ok();
+  if (!verbsLoaded_) notices.push_back({"Error", VerbFileProblem(files_.verbs, loaded), NoticeKind::kExclamation});
   return verbsLoaded_;
 }
 
@@ -180,6 +193,10 @@ bool Session::SaveFilter(const std::string& name, const TFilter& filter, Notices
       return false;
     case FilterNameVerdict::kUnsafeCharacters:
       notices.push_back({std::string(kUnsafeFilterNameTitle), std::string(kUnsafeFilterNameText), NoticeKind::kPlain});
+      return false;
+    case FilterNameVerdict::kReserved:
+    case FilterNameVerdict::kUnstorable:
+      notices.push_back({std::string(kUnsafeFilterNameTitle), RefusedFilterNameText(checked), NoticeKind::kPlain});
       return false;
     case FilterNameVerdict::kDuplicate:
       notices.push_back({"Duplicate Name Error", "Please enter a unique name for your new filter", NoticeKind::kPlain});

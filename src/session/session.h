@@ -71,9 +71,9 @@ class Session {
   // The options and `currentFilter` written to the settings file now (with the
   // installed presets when the file had lost them).
   void WriteSettings(const TFilter& currentFilter, Notices& notices);
-  // "Save": the name checked, the filter stored and then listed. A name refused
-  // (empty, unsafe, a duplicate) or a failed write is told in `notices`; false when
-  // the name was refused and nothing was written.
+  // "Save": the name (UTF-8, as typed) checked, the filter stored and then listed.
+  // A name refused (empty, unsafe, reserved, unstorable, a duplicate) or a failed
+  // write is told in `notices`; false when the name was refused and nothing was written.
   bool SaveFilter(const std::string& name, const TFilter& filter, Notices& notices);
   void DeleteFilter(const std::string& name, Notices& notices);
   TFilter ReadFilter(const std::string& name);

@@ -43,7 +43,8 @@ void VerbPrefetch::Load() {
   try {
     Recorder recorder(finalPosition_, lastPosition_, infinitives_);
     TVerbMaker maker;
-    loaded_ = maker.LoadVerbFile(verbFile_, items_, &recorder);
+    maker.LoadVerbFile(verbFile_, items_, &recorder);
+    loaded_ = maker.LoadStatus();
     finished_ = true;
   } catch (...) {
     // Only memory can run out here (the loader reports bad data itself); Take
@@ -53,12 +54,13 @@ void VerbPrefetch::Load() {
   }
 }
 
-bool VerbPrefetch::Take(VerbList& list, LoadObserver* observer) {
+Status VerbPrefetch::Take(VerbList& list, LoadObserver* observer) {
   if (thread_.joinable()) thread_.join();
   if (!finished_) {
     TVerbMaker maker;
     finished_ = true;
-    return maker.LoadVerbFile(verbFile_, list, observer);
+    maker.LoadVerbFile(verbFile_, list, observer);
+    return maker.LoadStatus();
   }
   if (observer) {
     observer->LoadStarted();

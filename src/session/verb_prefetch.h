@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "status.h"
 #include "verb_list.h"
 
 namespace parlavo {
@@ -25,15 +26,15 @@ class VerbPrefetch {
 
   // Waits for the load, tells `observer` what the load told (in the loader's order:
   // started, the final position, the infinitives, the last position), and moves the
-  // items into `list`. Returns whether the file loaded. Only once.
-  bool Take(VerbList& list, LoadObserver* observer);
+  // items into `list`. Returns whether the file loaded, or why not. Only once.
+  Status Take(VerbList& list, LoadObserver* observer);
 
  private:
   void Load();
 
   std::string verbFile_;
   VerbList items_;
-  bool loaded_ = false;
+  Status loaded_;
   bool finished_ = false;  // false: the thread stopped early (out of memory), so Take loads again
   int finalPosition_ = -1;
   int lastPosition_ = 0;

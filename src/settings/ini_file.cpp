@@ -83,14 +83,21 @@ std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, Sectio
   return std::nullopt;
 }
 
+// An editor may put a UTF-8 byte order mark before the first section; it is no
+// part of the first line's text, and it goes back where it was.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // A missing file has no lines and is no error.
-Status Load(const std::string& path, std::vector<std::string>& lines) {
+Status Load(const std::string& path, std::vector<std::string>& lines, bool* byteOrderMark = nullptr) {
   lines.clear();
+  if (byteOrderMark) *byteOrderMark = false;
   std::error_code ec;
   if (std::filesystem::status(path, ec).type() == std::filesystem::file_type::not_found) return Status::Ok();
   std::string bytes;
-  if (Status read = ReadWholeFile(path, bytes); !read) return read;
-  lines = SplitLines(bytes);
+  if (Status read = ReadWholeFile(path, bytes, kLargestSettingsFile); !read) return read;
+  const bool marked = std::string_view(bytes).starts_with(kByteOrderMark);
+  if (byteOrderMark) *byteOrderMark = marked;
+  lines = SplitLines(std::string_view(bytes).substr(marked ? kByteOrderMark.size() : 0));
   return Status::Ok();
 }
 
@@ -122,7 +129,8 @@ Status IniFile::Write(std::string_view section, const std::vector<Entry>& entrie
                            "\" cannot be stored in a settings file");
 
   std::vector<std::string> lines;
-  if (Status loaded = Load(path_, lines); !loaded) return loaded;
+  bool byteOrderMark = false;
+  if (Status loaded = Load(path_, lines, &byteOrderMark); !loaded) return loaded;
 
   const std::string name = Trim(SingleLine(section));
   auto span = FindSection(lines, name);
@@ -144,7 +152,10 @@ Status IniFile::Write(std::string_view section, const std::vector<Entry>& entrie
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), line);
     ++span->end;
   }
-  return WriteFileAtomically(path_, [&lines](std::ostream& out) { WriteLinesCrLf(out, lines); });
+  return WriteFileAtomically(path_, [&](std::ostream& out) {
+    if (byteOrderMark) out << kByteOrderMark;
+    WriteLinesCrLf(out, lines);
+  });
 }
 
 Status IniFile::Write(std::string_view section, std::string_view key, std::string_view value) {

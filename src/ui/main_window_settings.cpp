@@ -61,7 +61,9 @@ void TfrmVerbTester::OptionsToControls() {
 void TfrmVerbTester::OptionsFromControls() {
   if (std::exchange(CopyingOptions, true)) return;
   TOptions& options = session_->Options();
-  options.simplemod = std::max(0, tsVerb->ChosenTest());
+  // The test list shows the kept choice only once the verbs are loaded; before
+  // that (or after a failed load) it holds none, and the kept one stays.
+  if (session_->VerbsLoaded()) options.simplemod = std::max(0, tsVerb->ChosenTest());
   tsOptions->Read(options);
   options.adv = tsVerb->AdvancedChecked();
   options.untested = tsVerb->NewOnlyChecked();

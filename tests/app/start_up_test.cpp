@@ -103,6 +103,9 @@ class StartUpTest : public QObject {
   }
 
   void missingDataFileClosesTheWindowWhenShown() {
+    // The learner's chosen test is kept: the test list was never filled, and a value
+    // the window never showed is never written back.
+    WriteFile("Parlavo.ini", "[Default]\r\nCount=5\r\n1=a\r\n2=b\r\n3=c\r\n4=d\r\n5=e\r\n[Options]\r\nsimplemod=4\r\n");
     bool destroyed = false;
     {
       auto* window = new TfrmVerbTester(platform_);
@@ -124,6 +127,7 @@ class StartUpTest : public QObject {
     QVERIFY(settings.open(QIODevice::ReadOnly));
     const QByteArray text = settings.readAll();
     QVERIFY2(text.contains("[Options]") && text.contains("Current FilterPEOPLE="), text.constData());
+    QVERIFY2(text.contains("simplemod=4\r\n"), text.constData());
   }
 
   void settingsBesideTheProgramDataInTheWorkingFolder() {
@@ -165,14 +169,18 @@ class StartUpTest : public QObject {
     QCOMPARE(Child<TPageControl>(window, "tsParlavo")->currentIndex(), int(TfrmVerbTester::kVerbPage));
   }
 
-  void damagedDataFileCountsAsMissing() {
+  void damagedDataFileIsToldWithItsFault() {
     QFile verbs("verb.ini");
     QVERIFY(verbs.open(QIODevice::WriteOnly));
     verbs.write("not a verb file\r\n");
     verbs.close();
     TfrmVerbTester window(platform_);
     QCOMPARE(platform_.messages.size(), std::size_t(1));
-    QCOMPARE(platform_.messages[0].text, kNoData);
+    // A file that is there is not "not found": the message names it and what is wrong.
+    const QString text = platform_.messages[0].text;
+    QVERIFY2(text.startsWith("The verb datafile 'verb.ini' cannot be used (") && text.contains("opening marker") &&
+                 text.endsWith(").  Unable to continue"),
+             qPrintable(text));
     QVERIFY(window.CloseAtShow);
   }
 

@@ -261,7 +261,11 @@ TEST_F(SessionTest, SavedFiltersAreCheckedStoredAndDeleted) {
   const struct {
     const char* name;
     const char* title;
-  } refused[] = {{"MINE", "Duplicate Name Error"}, {"  ", "Error - No Filter Name"}, {"[x", "Filter Name Error"}};
+  } refused[] = {{"MINE", "Duplicate Name Error"},
+                 {"  ", "Error - No Filter Name"},
+                 {"[x", "Filter Name Error"},
+                 {"Current Filter", "Filter Name Error"},
+                 {"\xCE\xA9", "Filter Name Error"}};
   for (const auto& c : refused) {
     Notices told;
     EXPECT_FALSE(session.SaveFilter(c.name, ResetFilter(false), told)) << c.name;

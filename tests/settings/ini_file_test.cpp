@@ -53,6 +53,15 @@ TEST_F(IniFileTest, FindsSectionsAndKeysIgnoringCaseAndBlanks) {
   // clang-format on
 }
 
+// An editor's UTF-8 byte order mark before the first section hides nothing: the
+// section is read, written in place (never a second one appended) and the mark kept.
+TEST_F(IniFileTest, AByteOrderMarkBeforeTheFirstSectionHidesNothing) {
+  IniFile ini = WithContent("\xEF\xBB\xBF[Options]\r\nbeep=0\r\nexact=1\r\n");
+  ExpectReads(ini, {{"Options", "beep", "0"}, {"Options", "exact", "1"}});
+  ASSERT_EQ(ini.Write("Options", "exact", "0"), Status::Ok());
+  EXPECT_EQ(ReadBytes(path_), "\xEF\xBB\xBF[Options]\r\nbeep=0\r\nexact=0\r\n");
+}
+
 TEST_F(IniFileTest, MissingFileReadsAsEmptyAndFirstWriteCreatesIt) {
   IniFile ini(path_);
   EXPECT_EQ(ini.Read("Options", "exact", "dflt"), "dflt");

@@ -210,6 +210,8 @@ void AdvancedTestsPage::ShowSavedFilters(const std::vector<std::string>& names) 
 }
 
 // Only the learner types a name, and only on the page once it is made.
-std::string AdvancedTestsPage::NewFilterName() const { return Built() ? FromQString(edSave->text()) : std::string(); }
+std::string AdvancedTestsPage::NewFilterName() const {
+  return Built() ? edSave->text().toStdString() : std::string();
+}
 
 }  // namespace parlavo

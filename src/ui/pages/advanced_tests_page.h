@@ -31,7 +31,8 @@ class AdvancedTestsPage : public LazyPage {
   void TickAllVerbTypes();
   // The names listed under "Saved Settings:".
   void ShowSavedFilters(const std::vector<std::string>& names);
-  // "Setting name to save:" as typed.
+  // "Setting name to save:" as typed, in UTF-8: the session checks every character
+  // can be stored before it becomes Windows-1252.
   std::string NewFilterName() const;
 
  signals:
