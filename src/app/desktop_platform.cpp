@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTime>
 #include <QUrl>
 #include <iostream>
@@ -46,6 +48,35 @@ void DesktopPlatform::ShowMessage(const QString& title, const QString& text, Mes
     return;
   }
   MessageBox(title, text, icon)->exec();
+}
+
+UnsavedAnswersChoice DesktopPlatform::AskUnsavedAnswers(const QString& text) {
+  if (quietMessages_) {
+    std::cerr << "Error: " << text.toStdString() << '\n';
+    return UnsavedAnswersChoice::CloseAnyway;
+  }
+  const auto box = MessageBox("Error", text, MessageIcon::Error);
+  box->setStandardButtons(QMessageBox::NoButton);
+  QPushButton* retry = box->addButton("Retry", QMessageBox::AcceptRole);
+  QPushButton* saveAs = box->addButton("Save As...", QMessageBox::ActionRole);
+  QPushButton* closeAnyway = box->addButton("Close Anyway", QMessageBox::DestructiveRole);
+  box->setDefaultButton(retry);
+  box->setEscapeButton(closeAnyway);
+  box->exec();
+  if (box->clickedButton() == retry) return UnsavedAnswersChoice::Retry;
+  if (box->clickedButton() == saveAs) return UnsavedAnswersChoice::SaveAs;
+  return UnsavedAnswersChoice::CloseAnyway;
+}
+
+QString DesktopPlatform::AskSaveFileName(const QString& title, const QString& suggested) {
+  if (quietMessages_) return {};
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, "Text files (*.txt)");
+}
+
+void DesktopPlatform::EndMessages() {
+  quietMessages_ = true;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->reject();
 }
 
 }  // namespace parlavo

@@ -26,6 +26,12 @@ class DesktopPlatform : public Platform {
   QString ProgramFolder() override;
   FileLocations Files() override { return folders_.files; }
   void ShowMessage(const QString& title, const QString& text, MessageIcon icon) override;
+  UnsavedAnswersChoice AskUnsavedAnswers(const QString& text) override;
+  QString AskSaveFileName(const QString& title, const QString& suggested) override;
+
+  // Nobody is there to answer any more (a signal, a logout): the boxes open now are
+  // closed as if dismissed, and later messages go to standard error.
+  void EndMessages();
 
   // The box that ShowMessage runs, with an OK button. Its text is plain: messages
   // quote what files hold (a bad results line, a verb, a file name), and none of

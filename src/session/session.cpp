@@ -139,6 +139,30 @@ void Session::SaveHistory(Notices& notices) {
                             "missing from the review."));
 }
 
+std::string Session::UnsavedAnswersText() const {
+  if (!results_) return {};
+  return AnswerCount(results_->UnsavedLines().size()) + " of this session could not be saved in '" +
+         results_->FileName() + "' (" + results_->SaveStatus().message() +
+         ").\n\nRetry, save them in a file of your choice, or close anyway: they are then written into a file "
+         "of their own beside the results if that can be done, and are lost if not.";
+}
+
+std::string Session::UnsavedAnswersFileName() const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  return UnsavedLinesFileName(local);
+}
+
+bool Session::SaveUnsavedAnswersAs(const std::string& path, Notices& notices) {
+  if (!results_) return true;
+  if (Status written = results_->WriteUnsavedLinesTo(path); !written) {
+    notices.push_back(Error(written.message()));
+    return false;
+  }
+  return true;
+}
+
 void Session::SaveUnsavedResults(Notices& notices) {
   const std::vector<std::string> unsaved = results_->UnsavedLines();
   if (unsaved.empty()) return;

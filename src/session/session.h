@@ -96,6 +96,13 @@ class Session {
   TestList& Test() { return test_; }
 
   // ---- Shutdown ----
+  // Answers that SaveResults could not put in the results file, before CLOSE: how
+  // many and why, as the learner is asked about them; a file name to suggest for
+  // them; and writing them into a file of the learner's choice, after which the
+  // close does not write them again. False (and told) when that file cannot be written.
+  std::string UnsavedAnswersText() const;
+  std::string UnsavedAnswersFileName() const;
+  bool SaveUnsavedAnswersAs(const std::string& path, Notices& notices);
   // What CLOSE saves: the results (or the unsaved answers into a file of their own),
   // the run's history line, then the settings with `currentFilter`. Nothing is
   // written after it; a second call does nothing.

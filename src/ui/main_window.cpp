@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -262,7 +263,28 @@ void TfrmVerbTester::showEvent(QShowEvent* event) {
   tsVerb->FocusAnswer();
 }
 
+void TfrmVerbTester::SaveBeforeClose() {
+  while (!quietEnd_ && !session_->Closed()) {
+    Notices told;  // the question below says it all
+    if (session_->SaveResults(told)) return;
+    switch (platform_.AskUnsavedAnswers(QString::fromStdString(session_->UnsavedAnswersText()))) {
+      case UnsavedAnswersChoice::Retry: break;
+      case UnsavedAnswersChoice::SaveAs: {
+        const QString path = platform_.AskSaveFileName(
+            "Save Answers As", QDir::home().filePath(QString::fromStdString(session_->UnsavedAnswersFileName())));
+        if (path.isEmpty()) break;
+        Notices notices;
+        if (session_->SaveUnsavedAnswersAs(FilePath(path), notices)) return;
+        Tell(notices);
+        break;
+      }
+      case UnsavedAnswersChoice::CloseAnyway: return;
+    }
+  }
+}
+
 void TfrmVerbTester::closeEvent(QCloseEvent* event) {
+  SaveBeforeClose();
   QWidget::closeEvent(event);
   if (event->isAccepted()) emit Closed();
 }

@@ -83,6 +83,9 @@ class TfrmVerbTester : public QWidget {
   void WireSettings();
   void StartUp();
   void Shutdown();
+  // CLOSE with answers that cannot be saved asks the learner: Retry, Save As (a
+  // file of their choice) or Close Anyway; nothing is asked at a quiet end.
+  void SaveBeforeClose();
 
   // ---- Navigation and the question clock ----
   void PageChangedByUser();

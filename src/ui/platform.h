@@ -11,6 +11,9 @@ namespace parlavo {
 
 enum class MessageIcon { None, Information, Exclamation, Error };
 
+// What the learner chooses when the answers could not be saved at CLOSE.
+enum class UnsavedAnswersChoice { Retry, SaveAs, CloseAnyway };
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -30,6 +33,11 @@ class Platform {
   virtual FileLocations Files() = 0;
   // A modal message box with an OK button.
   virtual void ShowMessage(const QString& title, const QString& text, MessageIcon icon) = 0;
+  // A modal box with "Retry", "Save As..." and "Close Anyway" for answers that could
+  // not be saved at CLOSE; `text` says which and why.
+  virtual UnsavedAnswersChoice AskUnsavedAnswers(const QString& text) = 0;
+  // A file dialog for a new file, starting at `suggested`; empty when cancelled.
+  virtual QString AskSaveFileName(const QString& title, const QString& suggested) = 0;
 };
 
 // Each notice in turn as a message box; with `quiet` (a logout, a signal: nobody is

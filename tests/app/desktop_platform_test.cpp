@@ -1,9 +1,15 @@
-// The desktop's message box shows what files hold as the very text, never as markup.
+// The desktop's message box shows what files hold as the very text, never as markup;
+// a shutdown signal closes a box that is open and keeps any more from opening.
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <csignal>
 
 #include "desktop_platform.h"
+#include "shutdown_signals.h"
 
 using namespace parlavo;
 
@@ -28,6 +34,45 @@ class DesktopPlatformTest : public QObject {
     QVERIFY(label != nullptr);
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QCOMPARE(label->text(), text);
+  }
+
+  // A box at the start waits for OK; a SIGTERM then must end it (a logout would
+  // otherwise need SIGKILL), and nothing after it waits on anybody.
+  void aShutdownSignalClosesTheOpenBoxAndLaterOnesNeverOpen() {
+    DesktopPlatform platform(AppFolders{}, false);
+    int signalled = 0;
+    ShutdownSignals shutdown([&] {
+      ++signalled;
+      platform.EndMessages();
+    });
+    bool boxWasOpen = false;
+    QTimer::singleShot(0, [&] {
+      boxWasOpen = QApplication::activeModalWidget() != nullptr;
+      ::raise(SIGTERM);
+    });
+    platform.ShowMessage("Error", "A message at the start", MessageIcon::Error);  // returns once closed
+    QVERIFY(boxWasOpen);
+    QCOMPARE(signalled, 1);
+
+    // Any box that still opened would be found and closed by this, and counted.
+    int opened = 0;
+    int checks = 0;
+    const auto closeAny = [&] {
+      ++checks;
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
+          ++opened;
+          dialog->reject();
+        }
+    };
+    QTimer::singleShot(0, closeAny);
+    platform.ShowMessage("Error", "After the signal", MessageIcon::Error);
+    QTimer::singleShot(0, closeAny);
+    QCOMPARE(platform.AskUnsavedAnswers("1 answer could not be saved"), UnsavedAnswersChoice::CloseAnyway);
+    QCOMPARE(platform.AskSaveFileName("Save Answers As", "answers.txt"), QString());
+    QCoreApplication::processEvents();
+    QCOMPARE(checks, 2);  // the guards ran, and found nothing to close
+    QCOMPARE(opened, 0);
   }
 };
 

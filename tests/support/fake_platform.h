@@ -31,6 +31,11 @@ class FakePlatform : public Platform {
   // Runs while a message box is "up": what a real box does to the window (taking
   // the focus, for one) is done here.
   std::function<void()> onMessage;
+  // The answers AskUnsavedAnswers and AskSaveFileName give, in turn; once used up,
+  // "Close Anyway" and a cancelled dialog.
+  std::vector<UnsavedAnswersChoice> unsavedChoices;
+  std::vector<QString> saveFileNames;
+  std::vector<QString> unsavedQuestions;  // the texts AskUnsavedAnswers was given
 
   int OemCodePage() override { return codePage; }
   void Beep() override { ++beeps; }
@@ -45,6 +50,19 @@ class FakePlatform : public Platform {
   void ShowMessage(const QString& title, const QString& text, MessageIcon icon) override {
     messages.push_back({title, text, icon});
     if (onMessage) onMessage();
+  }
+  UnsavedAnswersChoice AskUnsavedAnswers(const QString& text) override {
+    unsavedQuestions.push_back(text);
+    if (unsavedChoices.empty()) return UnsavedAnswersChoice::CloseAnyway;
+    const UnsavedAnswersChoice choice = unsavedChoices.front();
+    unsavedChoices.erase(unsavedChoices.begin());
+    return choice;
+  }
+  QString AskSaveFileName(const QString&, const QString&) override {
+    if (saveFileNames.empty()) return {};
+    const QString name = saveFileNames.front();
+    saveFileNames.erase(saveFileNames.begin());
+    return name;
   }
 
   static constexpr double kSecond = 1.0 / 86400.0;

@@ -577,6 +577,48 @@ class TesterWindowTest : public QObject {
     UnblockFile("Results.txt");
   }
 
+  // CLOSE with answers that cannot be saved asks the learner: Retry tries again and
+  // asks again while it fails, a cancelled Save As asks again, and a Save As that
+  // works puts the answers in the chosen file, with nothing more written or told.
+  void closeWithUnsavedAnswersOffersRetryAndSaveAs() {
+    Open();
+    QVERIFY(BlockFile("Results.txt"));
+    QVERIFY(AskTener(kPresentRow, "tengo"));
+    Type(Child<QTextEdit>(w_, "reVerb"), "tengo");
+    EndPause();
+    QCOMPARE(platform_->messages.size(), std::size_t(1));  // the failed save
+    platform_->unsavedChoices = {UnsavedAnswersChoice::Retry, UnsavedAnswersChoice::SaveAs,
+                                 UnsavedAnswersChoice::SaveAs};
+    platform_->saveFileNames = {QString(), QDir::current().filePath("mine.txt")};
+    w_->close();
+    QCOMPARE(platform_->unsavedQuestions.size(), std::size_t(3));
+    const QString asked = platform_->unsavedQuestions[0];
+    QVERIFY2(asked.contains("1 answer") && asked.contains("Results.txt"), qPrintable(asked));
+    QCOMPARE(WindowSession::ReadFile("mine.txt"), QByteArray("tengo,tener,1,1,1,10,0\r\n"));
+    session_->Close();
+    QCOMPARE(platform_->messages.size(), std::size_t(1));
+    QVERIFY(QDir().entryList({"Results-unsaved-*.txt"}, QDir::Files).isEmpty());
+    UnblockFile("Results.txt");
+  }
+
+  // Close Anyway keeps the answers as a close without a question does: in a file
+  // of their own beside the results.
+  void closeAnywayPutsTheAnswersBesideTheResults() {
+    Open();
+    QVERIFY(BlockFile("Results.txt"));
+    QVERIFY(AskTener(kPresentRow, "tengo"));
+    Type(Child<QTextEdit>(w_, "reVerb"), "tengo");
+    EndPause();
+    platform_->unsavedChoices = {UnsavedAnswersChoice::CloseAnyway};
+    w_->close();
+    QCOMPARE(platform_->unsavedQuestions.size(), std::size_t(1));
+    session_->Close();
+    const QStringList written = QDir().entryList({"Results-unsaved-*.txt"}, QDir::Files);
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(WindowSession::ReadFile(written[0]), QByteArray("tengo,tener,1,1,1,10,0\r\n"));
+    UnblockFile("Results.txt");
+  }
+
   // A logout or a signal ends the same way, but nobody waits on a message box.
   void aQuietEndSavesWithoutMessageBoxes() {
     QVERIFY(BlockFile("Results.txt"));
