@@ -120,7 +120,7 @@ TEST_F(IniFileTest, OddContentIsKeptAndNeverBreaksReadsOrWrites) {
   // clang-format off
   const std::string odd[] = {
       std::string("\0[Other]\0\r\nexact=\0\r\n", 20),
-      "[", "]", "=", "[]=x\r\n", "[Options\r\nexact=0", "\xEF\xBB\xBF[Options]\r\n",
+      "[", "]", "=", "[]=x\r\n", "[Options\r\nexact=0",  // a byte order mark: see its own test
       std::string(100000, 'x'), "\r\r\r\n\n",
   };
   // clang-format on

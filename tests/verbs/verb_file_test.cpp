@@ -203,7 +203,9 @@ TEST(LoadVerbFile, VerbsAreLimitedInNumber) {
     const VerbList items = Load(ComposeVerbFile(body), ok, &error);
     EXPECT_EQ(ok, verbs == kMostVerbs) << error;
     EXPECT_EQ(items.size(), ok ? verbs * kItemsPerVerb : 0u);
-    if (!ok) EXPECT_EQ(error, "it holds 50001 verbs, more than the 50000 a verb file may hold");
+    if (!ok) {
+      EXPECT_EQ(error, "it holds 50001 verbs, more than the 50000 a verb file may hold");
+    }
   }
 }
 
