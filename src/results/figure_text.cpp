@@ -50,9 +50,15 @@ std::string AverageText(std::int64_t sum, std::int64_t count, int decimals) {
 }
 
 std::string CountText(std::int64_t count) {
-  std::string digits = WideText(count < 0 ? -Wide{count} : Wide{count});
-  for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, ",");
-  return count < 0 ? "-" + digits : digits;
+  const std::string digits = WideText(count < 0 ? -Wide{count} : Wide{count});
+  // Built by appending: GCC 12 misreads repeated inserts as overlapping copies.
+  std::string text = count < 0 ? "-" : "";
+  const std::size_t lead = (digits.size() - 1) % 3 + 1;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i >= lead && (i - lead) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return text;
 }
 
 std::int64_t PercentOf(std::int64_t part, std::int64_t whole) {
