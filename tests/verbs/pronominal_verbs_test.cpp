@@ -58,9 +58,11 @@ TEST_F(PronominalVerbs, TakeTheirBaseVerbsFormsWithThePronoun) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(FormOf(out, c.verb, c.tense, c.person), c.form) << c.verb << " " << c.tense << "/" << c.person;
-  for (const TVerb& item : out)
-    if (item.Infinitive() == "ponerse" && item.Tense == kPresent && item.Person == kYo)
+  for (const TVerb& item : out) {
+    if (item.Infinitive() == "ponerse" && item.Tense == kPresent && item.Person == kYo) {
       EXPECT_TRUE(item.Irregular) << "the base's irregular mark carries over";
+    }
+  }
 }
 
 TEST_F(PronominalVerbs, WithoutABaseUseTheirOwnBlock) {
