@@ -99,8 +99,7 @@ BENCHMARK(BM_FillQuestionList_Shuffled)->Arg(100)->Arg(1000)->Unit(benchmark::kM
 // wrong (the most colour runs).
 void BM_CheckAnswer_50Letters(benchmark::State& state) {
   TOptions options;
-  std::vector<std::string> lines;
-  QuestionLoop loop(options, &lines, [] { return 0.5; });
+  QuestionLoop loop(options, [] { return 0.5; });
   VerbList items;
   const std::string answer(50, 'a');
   const TVerb& item = items.Add("abcar", answer, false, kYo, kPresent, "to test");

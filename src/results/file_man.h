@@ -39,7 +39,7 @@ class TFileMan {
   TFileMan(const TFileMan&) = delete;
   TFileMan& operator=(const TFileMan&) = delete;
 
-  // All result lines, file order; the question loop appends to it.
+  // All result lines, file order; the session appends the answers it records.
   std::vector<std::string> ResultLines;
 
   const std::string& FileName() const { return fileName_; }

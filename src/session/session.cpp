@@ -61,7 +61,7 @@ Notices Session::OpenResults() {
   if (future > 0)
     notices.push_back(
         {"Information", FutureHistoryMessage(future, history_->FileName()), NoticeKind::kInformation});
-  loop_ = std::make_unique<QuestionLoop>(options_, &results_->ResultLines, clock_);
+  loop_ = std::make_unique<QuestionLoop>(options_, clock_);
   return notices;
 }
 
@@ -107,12 +107,21 @@ bool Session::LoadVerbs(LoadObserver* observer, Notices& notices) {
 
 // ---------------------------------------------------------------- running
 
-bool Session::CountRecorded(const LoopUpdate& update) {
-  for (const std::string& line : update.recorded)
-    if (!line.empty()) runHistory_.Answer(calendar_());
-  for (Step step : update.steps)
-    if (step == Step::RecordResult) return true;
-  return false;
+QuizUpdate Session::Apply(const LoopUpdate& update) {
+  QuizUpdate shown;
+  for (Step step : update.steps) {
+    if (step == Step::Beep) ++shown.beeps;
+    if (step == Step::StartPause) shown.pauseMs = update.pauseMs;
+    if (step == Step::TestDone) shown.testDone = true;
+  }
+  if (update.recorded.empty() || !results_) return shown;
+  for (const std::string& line : update.recorded) {
+    results_->ResultLines.push_back(line);
+    runHistory_.Answer(calendar_());
+  }
+  shown.recorded = true;
+  shown.saved = SaveResults(shown.notices);
+  return shown;
 }
 
 bool Session::SaveResults(Notices& notices) {

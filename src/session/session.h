@@ -28,6 +28,19 @@ class THistoryFile;
 class TIniManage;
 class VerbPrefetch;
 
+// What the window carries out after an event of the question loop, besides showing
+// the loop's view: the beeps and the pause the loop asked for, a save's notices,
+// the day's figures when answers were recorded, and the summary of a test just done
+// (after everything else).
+struct QuizUpdate {
+  int beeps = 0;
+  int pauseMs = 0;          // > 0: start the pause timer, whose timeout is the loop's PauseEnded
+  bool recorded = false;    // answers were recorded: the day's figures changed
+  bool saved = true;        // the results file holds every answer; false: some wait in memory
+  bool testDone = false;
+  Notices notices;
+};
+
 // Where the session keeps its files (paths in the system's encoding).
 struct SessionFiles {
   std::string results;   // "Results.txt"
@@ -61,9 +74,11 @@ class Session {
   bool LoadVerbs(LoadObserver* observer, Notices& notices);
 
   // ---- While running ----
-  // Counts the answers an update of the loop recorded, each on the day it was
-  // given; true when it recorded any, so the results are to be saved.
-  bool CountRecorded(const LoopUpdate& update);
+  // Takes what an event of the question loop did: the answers it recorded join the
+  // results, each dated the day it was given, and are put on the disk at once, so a
+  // crash or a power cut loses at most the answer being typed. A failed save keeps
+  // them in memory for the next save and is told as SaveResults tells it.
+  QuizUpdate Apply(const LoopUpdate& update);
   // Puts the unsaved answers on the disk, then the run's line of "History.txt". A
   // failure is told once until a save succeeds again (a file unreadable since the
   // start was told then). Returns whether the results file holds every answer.

@@ -31,8 +31,7 @@ double LocalTimeOfDay() {
   return static_cast<double>(msOfDay) / 86'400'000.0;
 }
 
-QuestionLoop::QuestionLoop(const TOptions& options, std::vector<std::string>* resultLines, TimeOfDay clock)
-    : options_(&options), resultLines_(resultLines), clock_(std::move(clock)) {
+QuestionLoop::QuestionLoop(const TOptions& options, TimeOfDay clock) : options_(&options), clock_(std::move(clock)) {
   if (!clock_) clock_ = LocalTimeOfDay;
   startTime_ = answerTime_ = clock_();
 }
@@ -258,11 +257,9 @@ void QuestionLoop::LowerScore(int value) {
   if (value < score_) score_ = static_cast<std::int8_t>(value);
 }
 
-std::string QuestionLoop::RecordResult(int score, int seconds) {
+std::string QuestionLoop::ResultLine(int score, int seconds) const {
   if (!item_) return {};
-  std::string line = item_->ResultLine(score) + "," + std::to_string(seconds);
-  if (resultLines_) resultLines_->push_back(line);
-  return line;
+  return item_->ResultLine(score) + "," + std::to_string(seconds);
 }
 
 void QuestionLoop::RevealAnswer() {
@@ -295,11 +292,11 @@ void QuestionLoop::FinishAnswer(LoopUpdate& update, int delta) {
   SetBoxText("", update);
   update.steps.push_back(Step::ClearBox);
   const int seconds = RecordedSeconds(startTime_, answerTime_);
-  const std::string line = RecordResult(score_, seconds);
-  update.recorded.push_back(line);
-  update.steps.push_back(Step::RecordResult);
-  const bool testDone = !line.empty() && progress_.Record(RowOfCurrentItem(), score_, seconds);
-  if (testDone) update.steps.push_back(Step::TestDone);
+  if (std::string line = ResultLine(score_, seconds); !line.empty()) {
+    update.recorded.push_back(std::move(line));
+    update.steps.push_back(Step::RecordResult);
+    if (progress_.Record(RowOfCurrentItem(), score_, seconds)) update.steps.push_back(Step::TestDone);
+  }
   if (delta != 0) Move(delta, update);
 }
 

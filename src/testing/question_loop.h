@@ -31,7 +31,7 @@ enum class Step : std::uint8_t {
   Beep,          // one system beep (a right answer gives three)
   StartPause,    // start the single-shot pause timer, LoopUpdate::pauseMs
   ClearBox,      // the box was emptied (and that empty text checked)
-  RecordResult,  // a result line was appended to the results
+  RecordResult,  // an answer was recorded: its line is in LoopUpdate::recorded
   MoveQuestion,  // another row became the current question
   TestDone,      // that recording completed the test: show Summary()
 };
@@ -42,7 +42,7 @@ struct LoopUpdate {
   std::vector<ColourRun> colours;  // colours the user's text was checked with
   std::vector<Step> steps;
   int pauseMs = 0;                    // with Step::StartPause
-  std::vector<std::string> recorded;  // lines appended to the results, in order
+  std::vector<std::string> recorded;  // result lines of the answers recorded, in order
 };
 
 // Everything the question panel and the answer box show.
@@ -69,9 +69,10 @@ inline constexpr int kVkDelete = 46;
 
 class QuestionLoop {
  public:
-  // `options` is the window's record, read at every check; `resultLines` is
-  // TFileMan::ResultLines (null: results are not kept). Both must outlive the loop.
-  QuestionLoop(const TOptions& options, std::vector<std::string>* resultLines, TimeOfDay clock = LocalTimeOfDay);
+  // `options` is read at every check and must outlive the loop. The loop keeps no
+  // results: the lines it records are handed back in LoopUpdate::recorded, and
+  // keeping them is its owner's.
+  explicit QuestionLoop(const TOptions& options, TimeOfDay clock = LocalTimeOfDay);
 
   // ---- Tests ----
   // A new test (SelectTest's end, "Randomise"): the rows replace the old ones; row 0
@@ -125,8 +126,9 @@ class QuestionLoop {
   LoopUpdate CheckAnswer(const std::string& text);
   // Score := min(Score, value), signed.
   void LowerScore(int value);
-  // Appends item.ResultLine(score) + "," + seconds to the results.
-  std::string RecordResult(int score, int seconds);
+  // The current item's result line: item.ResultLine(score) + "," + seconds ("" with
+  // no item).
+  std::string ResultLine(int score, int seconds) const;
   // lbAnswer shows the expected form.
   void RevealAnswer();
   // The box text with its first wrong letter corrected, or the next letter added.
@@ -172,7 +174,6 @@ class QuestionLoop {
   LoopUpdate Done(LoopUpdate update) const;
 
   const TOptions* options_;
-  std::vector<std::string>* resultLines_;
   TimeOfDay clock_;
 
   TestList rows_;

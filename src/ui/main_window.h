@@ -110,6 +110,7 @@ class TfrmVerbTester : public QWidget {
   // Puts the answers not yet saved on the disk (after every recorded answer, and by
   // tmSaver); while they wait for the disk the saver tries again every few seconds.
   bool SaveResults();
+  void PaceSaver(bool saved);  // after a save: retry soon while answers wait
   // A message to the learner, or to the log while ending quietly.
   void Tell(const Notices& notices);
 
@@ -126,7 +127,9 @@ class TfrmVerbTester : public QWidget {
   void StartTestOf(TestList items, bool shuffle, const std::string& title, int limit);
   void FillQuestionList(bool shuffle, int limit);
   void Randomise();
-  void ApplyUpdate(const LoopUpdate& update);  // beeps, the pause timer, the save, then the view
+  // The session takes the update (recording and saving its answers); the window
+  // beeps, starts the pause timer, shows the view, tells, and shows a summary.
+  void ApplyUpdate(const LoopUpdate& update);
   void ShowQuestionView();
   void ShowTestSummary();  // the test is done
   void UpdateToday();

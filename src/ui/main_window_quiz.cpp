@@ -164,21 +164,19 @@ void TfrmVerbTester::Randomise() {
 // ---------------------------------------------------------------- the question loop
 
 void TfrmVerbTester::ApplyUpdate(const LoopUpdate& update) {
-  for (Step step : update.steps) {
-    if (step == Step::Beep) platform_.Beep();
-    if (step == Step::StartPause) tm500->start(std::max(0, update.pauseMs));
-  }
-  // The view first: a message box the save may open takes the focus from the
-  // answer box, which then hands its text in again, and that text must already
-  // be the next question's empty box, not the answer just recorded.
+  const QuizUpdate shown = session_->Apply(update);
+  for (int beep = 0; beep < shown.beeps; ++beep) platform_.Beep();
+  if (shown.pauseMs > 0) tm500->start(shown.pauseMs);
+  // The view before any message box: a box takes the focus from the answer box,
+  // which then hands its text in again, and that text must already be the next
+  // question's empty box, not the answer just recorded.
   ShowQuestionView();
-  // Each answer is on the disk before the next can be recorded: a crash or a
-  // power cut loses at most the one being typed.
-  if (session_->CountRecorded(update)) {
-    SaveResults();
+  if (shown.recorded) {
+    PaceSaver(shown.saved);
+    Tell(shown.notices);
     UpdateToday();
   }
-  if (std::find(update.steps.begin(), update.steps.end(), Step::TestDone) != update.steps.end()) ShowTestSummary();
+  if (shown.testDone) ShowTestSummary();
 }
 
 void TfrmVerbTester::ShowQuestionView() { tsVerb->Show(session_->Loop().View()); }

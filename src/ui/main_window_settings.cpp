@@ -141,11 +141,15 @@ void TfrmVerbTester::SaveFilterClicked() {
 bool TfrmVerbTester::SaveResults() {
   Notices notices;
   const bool saved = session_->SaveResults(notices);
+  PaceSaver(saved);
+  Tell(notices);
+  return saved;
+}
+
+void TfrmVerbTester::PaceSaver(bool saved) {
   // While answers wait in memory the saver tries often, so they reach the disk as
   // soon as it allows; otherwise it is only a safety net.
   tmSaver->setInterval(saved ? kSaverInterval : kRetryInterval);
-  Tell(notices);
-  return saved;
 }
 
 }  // namespace parlavo

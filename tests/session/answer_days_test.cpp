@@ -42,10 +42,10 @@ class AnswerDaysTest : public ::testing::Test {
   void AnswerAt(LocalDateTime when) {
     now_ = when;
     Session& s = *session_;
-    s.CountRecorded(s.Loop().TextChanged(s.Loop().ExpectedForm()));
-    ASSERT_TRUE(s.CountRecorded(s.Loop().PauseEnded())) << "the answer was recorded";
-    Notices saving;
-    ASSERT_TRUE(s.SaveResults(saving));
+    const QuizUpdate typed = s.Apply(s.Loop().TextChanged(s.Loop().ExpectedForm()));
+    const QuizUpdate ended = s.Apply(s.Loop().PauseEnded());
+    ASSERT_TRUE(typed.recorded || ended.recorded) << "the answer was recorded";
+    ASSERT_TRUE(typed.saved && ended.saved);
   }
   // How the tester page's "Today" line and streak see the answers.
   DayFigures TodayFigures() const {

@@ -36,11 +36,16 @@ class SessionTest : public ::testing::Test {
     return notices;
   }
 
-  // Asks the first question of a test of every item and types its answer.
-  void AnswerOne(Session& session) {
+  // Asks the first question of a test of every item, types its answer and lets the
+  // pause end; what the session made of it all.
+  static QuizUpdate AnswerOne(Session& session) {
     session.Loop().StartTest(session.Select(AllOf()));
-    session.CountRecorded(session.Loop().TextChanged(session.Loop().ExpectedForm()));
-    session.CountRecorded(session.Loop().PauseEnded());
+    QuizUpdate answered = session.Apply(session.Loop().TextChanged(session.Loop().ExpectedForm()));
+    const QuizUpdate ended = session.Apply(session.Loop().PauseEnded());
+    answered.notices.insert(answered.notices.end(), ended.notices.begin(), ended.notices.end());
+    if (ended.recorded) answered.saved = ended.saved;
+    answered.recorded = answered.recorded || ended.recorded;
+    return answered;
   }
   static TFilter AllOf() { return ResetFilter(true); }
 
@@ -60,6 +65,10 @@ TEST_F(SessionTest, AFirstStartTellsNothingAndCloseWritesEveryFile) {
 
   EXPECT_NE(ReadBytes(dir_.File("Results.txt")).find(",hablar,"), std::string::npos) << "the answer is in the results";
   EXPECT_NE(ReadBytes(dir_.File("History.txt")).find(",1,1,1,"), std::string::npos) << "the run's line";
+  const std::string answered = ReadBytes(dir_.File("Results.txt"));
+  const QuizUpdate wrong = session.Apply(session.Loop().TextChanged("#"));
+  EXPECT_FALSE(wrong.recorded);
+  EXPECT_EQ(ReadBytes(dir_.File("Results.txt")), answered);
   const std::string settings = ReadBytes(dir_.File("Parlavo.ini"));
   EXPECT_NE(settings.find("Current FilterPEOPLE"), std::string::npos);
   EXPECT_NE(settings.find("country=2"), std::string::npos);
@@ -179,18 +188,18 @@ TEST_F(SessionTest, UnreadableHistoryIsToldAsInformationAndLeftAlone) {
                                 "Cannot read '" + dir_.File("History.txt") +
                                     "': Is a directory; it is left as it is, and earlier answers count as long ago.",
                                 NoticeKind::kInformation}));
-  AnswerOne(session);
-  Notices saving;
-  EXPECT_TRUE(session.SaveResults(saving)) << "the answers are in the results file";
-  ASSERT_EQ(saving.size(), 1u);
-  EXPECT_EQ(saving[0].kind, NoticeKind::kError);
-  EXPECT_EQ(
-      saving[0].text.rfind("\"" + dir_.File("History.txt") + "\" could not be read, so it is left as it is\n\n", 0), 0u)
-      << saving[0].text;
-  AnswerOne(session);
-  saving.clear();
-  EXPECT_TRUE(session.SaveResults(saving));
-  EXPECT_TRUE(saving.empty()) << "told once";
+  const QuizUpdate first = AnswerOne(session);
+  EXPECT_TRUE(first.saved) << "the answers are in the results file";
+  ASSERT_EQ(first.notices.size(), 1u);
+  EXPECT_EQ(first.notices[0].kind, NoticeKind::kError);
+  EXPECT_EQ(first.notices[0].text.rfind(
+                "\"" + dir_.File("History.txt") + "\" could not be read, so it is left as it is\n\n", 0),
+            0u)
+      << first.notices[0].text;
+  const QuizUpdate second = AnswerOne(session);
+  EXPECT_TRUE(second.recorded);
+  EXPECT_TRUE(second.saved);
+  EXPECT_TRUE(second.notices.empty()) << "told once";
   EXPECT_TRUE(std::filesystem::is_directory(dir_.File("History.txt")));
 }
 
@@ -203,10 +212,10 @@ TEST_F(SessionTest, UnreadableResultsAreToldAndNeverOverwritten) {
   EXPECT_EQ(notices[0].kind, NoticeKind::kError);
   EXPECT_NE(notices[0].text.find("The file is not overwritten."), std::string::npos);
 
-  AnswerOne(session);
-  Notices saving;
-  EXPECT_FALSE(session.SaveResults(saving));
-  EXPECT_TRUE(saving.empty()) << "told once, at the start";
+  const QuizUpdate answered = AnswerOne(session);
+  EXPECT_TRUE(answered.recorded);
+  EXPECT_FALSE(answered.saved);
+  EXPECT_TRUE(answered.notices.empty()) << "told once, at the start";
 
   const Notices closing = session.Close(AllOf());
   ASSERT_EQ(closing.size(), 1u);
@@ -219,11 +228,12 @@ TEST_F(SessionTest, AFullDiskLosesTheAnswersOnlyWithAClearNotice) {
   PutVerbs();
   Session session(Files(), [] { return 0.5; });
   Start(session);
-  AnswerOne(session);
-  Notices saving;
+  QuizUpdate answered;
   {
     FailingWrites full(WriteFailure::kDiskFull, dir_.Path());
-    EXPECT_FALSE(session.SaveResults(saving));
+    answered = AnswerOne(session);
+    EXPECT_TRUE(answered.recorded);
+    EXPECT_FALSE(answered.saved);
     Notices again;
     EXPECT_FALSE(session.SaveResults(again));
     EXPECT_TRUE(again.empty()) << "a failure is told once until a save succeeds";
@@ -231,8 +241,59 @@ TEST_F(SessionTest, AFullDiskLosesTheAnswersOnlyWithAClearNotice) {
     ASSERT_GE(closing.size(), 1u);
     EXPECT_NE(closing[0].text.find("They are lost."), std::string::npos) << closing[0].text;
   }
-  ASSERT_EQ(saving.size(), 1u);
-  EXPECT_NE(saving[0].text.find("Your answers are kept"), std::string::npos);
+  ASSERT_EQ(answered.notices.size(), 1u);
+  EXPECT_NE(answered.notices[0].text.find("Your answers are kept"), std::string::npos);
+}
+
+// The rule the window relies on: an answer the loop records is in the results file
+// (and the run's history line) when Apply returns; an answer the disk refuses waits
+// in memory and goes with the next save; events that record nothing write nothing.
+TEST_F(SessionTest, EveryRecordedAnswerIsOnTheDiskWhenApplyReturns) {
+  PutVerbs();
+  double now = 0.5;
+  Session session(Files(), [&now] { return now; });
+  Start(session);
+  session.Options().pause = false;
+  session.Loop().StartTest(session.Select(AllOf()));
+  const auto answer = [&](double seconds) {
+    now += seconds / 86400.0;
+    return session.Apply(session.Loop().TextChanged(session.Loop().ExpectedForm()));
+  };
+  const auto onDisk = [&] {
+    std::string lines;
+    for (const std::string& line : session.Results()->ResultLines) lines += line + "\r\n";
+    return ReadBytes(dir_.File("Results.txt")) == lines;
+  };
+
+  const QuizUpdate first = answer(3);
+  EXPECT_TRUE(first.recorded);
+  EXPECT_TRUE(first.saved);
+  EXPECT_TRUE(first.notices.empty());
+  ASSERT_EQ(session.Results()->ResultLines.size(), 1u);
+  EXPECT_TRUE(session.Results()->ResultLines[0].ends_with(",10,3")) << "timed by the session's clock";
+  EXPECT_TRUE(onDisk());
+  EXPECT_NE(ReadBytes(dir_.File("History.txt")).find(",1,1,1,"), std::string::npos) << "the run's line";
+  const std::string answered = ReadBytes(dir_.File("Results.txt"));
+  const QuizUpdate wrong = session.Apply(session.Loop().TextChanged("#"));
+  EXPECT_FALSE(wrong.recorded);
+  EXPECT_EQ(ReadBytes(dir_.File("Results.txt")), answered);
+
+  {
+    FailingWrites full(WriteFailure::kDiskFull, dir_.Path());
+    const QuizUpdate refused = answer(1);
+    EXPECT_TRUE(refused.recorded);
+    EXPECT_FALSE(refused.saved);
+    EXPECT_EQ(refused.notices.size(), 1u);
+    const QuizUpdate again = answer(1);
+    EXPECT_FALSE(again.saved);
+    EXPECT_TRUE(again.notices.empty()) << "told once while the disk stays full";
+  }
+  EXPECT_EQ(session.Results()->ResultLines.size(), 3u);
+  EXPECT_FALSE(onDisk());
+  const QuizUpdate freed = answer(1);
+  EXPECT_TRUE(freed.saved);
+  EXPECT_EQ(session.Results()->ResultLines.size(), 4u);
+  EXPECT_TRUE(onDisk()) << "the answers that waited went with this one";
 }
 
 TEST_F(SessionTest, AFailedSettingsWriteIsToldOnceUntilOneSucceeds) {

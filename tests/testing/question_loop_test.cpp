@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testing_fixtures.h"
@@ -14,6 +15,34 @@ namespace parlavo {
 namespace {
 
 using fixtures::AddItem;
+
+// The loop as its owner drives it: the lines each event records are kept, in order,
+// where the tests read them. Every event that may record goes through here.
+class KeptLoop : public QuestionLoop {
+ public:
+  KeptLoop(const TOptions& options, std::vector<std::string>& lines, TimeOfDay clock)
+      : QuestionLoop(options, std::move(clock)), lines_(&lines) {}
+  LoopUpdate StartTest(TestList rows) { return Keep(QuestionLoop::StartTest(std::move(rows))); }
+  LoopUpdate TextChanged(const std::string& text, int caret = -1) {
+    return Keep(QuestionLoop::TextChanged(text, caret));
+  }
+  LoopUpdate OptionsChanged() { return Keep(QuestionLoop::OptionsChanged()); }
+  LoopUpdate AnswerClicked() { return Keep(QuestionLoop::AnswerClicked()); }
+  LoopUpdate NextLetterClicked(int caret) { return Keep(QuestionLoop::NextLetterClicked(caret)); }
+  LoopUpdate InsertAccent(const std::string& caption, int start, int length) {
+    return Keep(QuestionLoop::InsertAccent(caption, start, length));
+  }
+  LoopUpdate MoveQuestion(int delta) { return Keep(QuestionLoop::MoveQuestion(delta)); }
+  LoopUpdate RowClicked(int row) { return Keep(QuestionLoop::RowClicked(row)); }
+  LoopUpdate PauseEnded() { return Keep(QuestionLoop::PauseEnded()); }
+
+ private:
+  LoopUpdate Keep(LoopUpdate update) {
+    lines_->insert(lines_->end(), update.recorded.begin(), update.recorded.end());
+    return update;
+  }
+  std::vector<std::string>* lines_;
+};
 
 class QuestionLoopTest : public ::testing::Test {
  protected:
@@ -29,7 +58,7 @@ class QuestionLoopTest : public ::testing::Test {
 
   // Starts a test of the given rows of `items` (all of them by default).
   void Start(std::vector<int> rows = {0, 1, 2, 3}) {
-    loop = std::make_unique<QuestionLoop>(options, &lines, [this] { return now; });
+    loop = std::make_unique<KeptLoop>(options, lines, [this] { return now; });
     TestList test;
     for (int row : rows) test.push_back(&items[row]);
     loop->StartTest(test);
@@ -55,7 +84,7 @@ class QuestionLoopTest : public ::testing::Test {
   std::vector<std::string> lines;
   double now = 0.5;
   VerbList items;
-  std::unique_ptr<QuestionLoop> loop;
+  std::unique_ptr<KeptLoop> loop;
 };
 
 const std::vector<Step> kBeeps = {Step::Beep, Step::Beep, Step::Beep};
@@ -317,12 +346,12 @@ TEST_F(QuestionLoopTest, HelpDuringThePauseChangesTheRecordedScore) {
 TEST_F(QuestionLoopTest, MovingDuringThePauseRecordsOnceAndMovesOnce) {
   struct Case {
     const char* name;
-    std::function<LoopUpdate(QuestionLoop&)> act;
+    std::function<LoopUpdate(KeptLoop&)> act;
     int row;
   };
-  for (const Case& c : {Case{"next", [](QuestionLoop& l) { return l.MoveQuestion(+1); }, 1},
-                        Case{"previous", [](QuestionLoop& l) { return l.MoveQuestion(-1); }, 3},
-                        Case{"row click", [](QuestionLoop& l) { return l.RowClicked(2); }, 2}}) {
+  for (const Case& c : {Case{"next", [](KeptLoop& l) { return l.MoveQuestion(+1); }, 1},
+                        Case{"previous", [](KeptLoop& l) { return l.MoveQuestion(-1); }, 3},
+                        Case{"row click", [](KeptLoop& l) { return l.RowClicked(2); }, 2}}) {
     options.pause = true;
     lines.clear();
     Start();
@@ -364,13 +393,13 @@ TEST_F(QuestionLoopTest, MovingWrapsAroundBothWays) {
 TEST_F(QuestionLoopTest, EveryNewQuestionStartsAtTenWithItsOwnClock) {
   const struct {
     const char* way;
-    std::function<void(QuestionLoop&, VerbList&)> reach;  // reaches "soy"
+    std::function<void(KeptLoop&, VerbList&)> reach;  // reaches "soy"
   } ways[] = {
       // clang-format off
-      {"row click", [](QuestionLoop& l, VerbList&) { l.RowClicked(1); }},
-      {"click on the selected row", [](QuestionLoop& l, VerbList&) { l.RowClicked(0); }},
-      {"new test (GO, Randomise)", [](QuestionLoop& l, VerbList& i) { l.StartTest({&i[2], &i[0]}); }},
-      {"Next->", [](QuestionLoop& l, VerbList&) { l.MoveQuestion(+1); }},
+      {"row click", [](KeptLoop& l, VerbList&) { l.RowClicked(1); }},
+      {"click on the selected row", [](KeptLoop& l, VerbList&) { l.RowClicked(0); }},
+      {"new test (GO, Randomise)", [](KeptLoop& l, VerbList& i) { l.StartTest({&i[2], &i[0]}); }},
+      {"Next->", [](KeptLoop& l, VerbList&) { l.MoveQuestion(+1); }},
       // clang-format on
   };
   for (const auto& help : {std::string("Answer"), std::string("Next Letter")}) {

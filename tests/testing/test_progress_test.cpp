@@ -42,7 +42,7 @@ class TestProgressTest : public ::testing::Test {
 
   void Start(bool pause) {
     options.pause = pause;
-    loop = std::make_unique<QuestionLoop>(options, &lines, [this] { return now; });
+    loop = std::make_unique<QuestionLoop>(options, [this] { return now; });
     loop->StartTest(rows);
   }
 
@@ -77,7 +77,6 @@ class TestProgressTest : public ::testing::Test {
   }
 
   TOptions options;
-  std::vector<std::string> lines;
   double now = 0.5;
   VerbList items;
   TestList rows;
