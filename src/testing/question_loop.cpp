@@ -58,6 +58,7 @@ LoopUpdate QuestionLoop::StartTest(TestList rows) {
 void QuestionLoop::ReplaceRows(TestList rows) {
   rows_ = std::move(rows);
   progress_.Start(rows_.size());
+  summaryDue_ = false;  // the summary of a list that is gone
   view_.currentRow = rows_.empty() ? -1 : 0;
 }
 
@@ -109,7 +110,8 @@ LoopUpdate QuestionLoop::AnswerClicked() {
 LoopUpdate QuestionLoop::NextLetterClicked(int caretPosition) {
   score_ = -5;
   LoopUpdate update;
-  // During the pause the answer stands as it is; the click only costs the score.
+  // During the pause the answer stands as it was recorded; the click changes only
+  // Score(), which the next question starts afresh.
   if (!pauseDone_) return Done(std::move(update));
   const std::string before = view_.boxText;
   const std::string after = InsertNextLetter(before);
@@ -220,9 +222,12 @@ std::vector<ColourRun> QuestionLoop::Check(const std::string& text, LoopUpdate& 
     view_.boxColours = colours;
     update.correct = true;
     if (options_->beep) update.steps.insert(update.steps.end(), 3, Step::Beep);
+    // Recorded now, not when the pause ends: closing the program, a signal or a
+    // crash during the pause must not lose an answer already given.
+    Record(update);
     const int pauseMs = PauseMilliseconds(*options_);
     if (pauseMs > 0) {
-      // The green answer stays until PauseEnded; the rest of the answer waits for it.
+      // The green answer stays until PauseEnded, which only moves on.
       pauseDone_ = false;
       update.steps.push_back(Step::StartPause);
       update.pauseMs = pauseMs;
@@ -287,23 +292,33 @@ void QuestionLoop::SetBoxText(const std::string& text, LoopUpdate& update) {
   view_.boxText = lastText_;
 }
 
+void QuestionLoop::Record(LoopUpdate& update) {
+  if (!options_->move) return;
+  // Moving on empties the box, and that check of the empty text counts against the
+  // answer (in whole-word mode or with errors hidden it caps the score at 7); it is
+  // counted here, where the answer is recorded, rather than when the box is emptied.
+  LowerScore(CheckLetters("", expectedForm_, *options_).scoreCap);
+  const int seconds = RecordedSeconds(startTime_, answerTime_);
+  std::string line = ResultLine(score_, seconds);
+  if (line.empty()) return;
+  update.recorded.push_back(std::move(line));
+  update.steps.push_back(Step::RecordResult);
+  summaryDue_ = progress_.Record(RowOfCurrentItem(), score_, seconds);
+}
+
 void QuestionLoop::FinishAnswer(LoopUpdate& update, int delta) {
   if (!options_->move) return;
   SetBoxText("", update);
   update.steps.push_back(Step::ClearBox);
-  const int seconds = RecordedSeconds(startTime_, answerTime_);
-  if (std::string line = ResultLine(score_, seconds); !line.empty()) {
-    update.recorded.push_back(std::move(line));
-    update.steps.push_back(Step::RecordResult);
-    if (progress_.Record(RowOfCurrentItem(), score_, seconds)) update.steps.push_back(Step::TestDone);
-  }
+  // The summary waits for the pause, so the last answer is seen green first.
+  if (std::exchange(summaryDue_, false)) update.steps.push_back(Step::TestDone);
   if (delta != 0) Move(delta, update);
 }
 
 int QuestionLoop::RowOfCurrentItem() const {
   const int row = view_.currentRow;
   if (row >= 0 && row < static_cast<int>(rows_.size()) && rows_[row] == item_) return row;
-  // "Randomise" during the pause put another list in place of the answered one.
+  // A list holding the item twice, or none of it, still records the answer.
   const auto it = std::find(rows_.begin(), rows_.end(), item_);
   return it == rows_.end() ? -1 : static_cast<int>(it - rows_.begin());
 }

@@ -1,7 +1,8 @@
 // The question loop of the "VERB TESTER" page as a state machine. The window
 // forwards its events here and then shows View(); it also performs the Steps an
 // event returns that only it can (beeps, starting the pause timer). Nothing here
-// waits: the pause after a right answer is a state, ended by PauseEnded().
+// waits: a right answer is recorded as it is completed, and the pause after it is a
+// state, ended by PauseEnded(), that only delays the next question.
 //
 // After every call the window:
 //   - beeps once per Step::Beep and, for Step::StartPause, starts its single-shot
@@ -33,7 +34,7 @@ enum class Step : std::uint8_t {
   ClearBox,      // the box was emptied (and that empty text checked)
   RecordResult,  // an answer was recorded: its line is in LoopUpdate::recorded
   MoveQuestion,  // another row became the current question
-  TestDone,      // that recording completed the test: show Summary()
+  TestDone,      // the test is complete: show Summary() (after the pause, if any)
 };
 
 struct LoopUpdate {
@@ -160,10 +161,13 @@ class QuestionLoop {
   // The letter just typed lacks only an accent that a mark typed next would add.
   bool AwaitsMark(const LetterCheck& check, const std::string& typed) const;
   void Show(const TVerb& item, LoopUpdate& update);
-  // With the `move` option: empty the box, record, move on by `delta` (0: stay).
+  // With the `move` option: the answer just completed is recorded.
+  void Record(LoopUpdate& update);
+  // With the `move` option, after the pause (if any): empty the box, the summary if
+  // the answer completed the test, move on by `delta` (0: stay).
   void FinishAnswer(LoopUpdate& update, int delta);
-  // A pause still running when the user moves on ends here, so the answered
-  // question is recorded once and the user's own move replaces the automatic one.
+  // A pause still running when the user moves on ends here, so the user's own move
+  // replaces the automatic one.
   void EndPauseEarly(LoopUpdate& update);
   void ShowCurrentQuestion(LoopUpdate& update);
   void Move(int delta, LoopUpdate& update);
@@ -186,6 +190,7 @@ class QuestionLoop {
   int caretPos_ = 0;
   bool pauseDone_ = true;
   std::string lastText_;
+  bool summaryDue_ = false;  // the answer recorded completed the test; told after the pause
   // The cap a letter awaiting its accent mark will cost unless the mark comes next.
   int waitingCap_ = 10;
   QuestionView view_;

@@ -296,6 +296,31 @@ TEST_F(SessionTest, EveryRecordedAnswerIsOnTheDiskWhenApplyReturns) {
   EXPECT_TRUE(onDisk()) << "the answers that waited went with this one";
 }
 
+// An answer completed just before CLOSE, a signal or a kill is in the file: it is
+// recorded and saved as it is completed, and the pause after it only delays the
+// next question.
+TEST_F(SessionTest, AnAnswerCompletedInThePauseIsKeptByTheClose) {
+  PutVerbs();
+  Session session(Files(), [] { return 0.5; });
+  Start(session);
+  session.Options().pause = true;
+  session.Options().pausetime = 10;
+  session.Loop().StartTest(session.Select(AllOf()));
+  const QuizUpdate typed = session.Apply(session.Loop().TextChanged(session.Loop().ExpectedForm()));
+  ASSERT_EQ(typed.pauseMs, 10000) << "the pause runs";
+  EXPECT_TRUE(typed.recorded);
+  ASSERT_EQ(session.Results()->ResultLines.size(), 1u);
+  const std::string answer = session.Results()->ResultLines[0] + "\r\n";
+  EXPECT_EQ(ReadBytes(dir_.File("Results.txt")), answer) << "on the disk already: a kill loses nothing";
+
+  EXPECT_TRUE(session.Close(AllOf()).empty());
+  EXPECT_EQ(ReadBytes(dir_.File("Results.txt")), answer);
+  EXPECT_NE(ReadBytes(dir_.File("History.txt")).find(",1,1,1,"), std::string::npos) << "the run's line";
+  // The timer may still fire while the window closes: the answer is not recorded twice.
+  EXPECT_FALSE(session.Apply(session.Loop().PauseEnded()).recorded);
+  EXPECT_EQ(session.Results()->ResultLines.size(), 1u);
+}
+
 TEST_F(SessionTest, AFailedSettingsWriteIsToldOnceUntilOneSucceeds) {
   PutVerbs();
   Session session(Files(), [] { return 0.5; });

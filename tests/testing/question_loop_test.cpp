@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -92,7 +93,8 @@ std::vector<Step> Then(std::vector<Step> first, const std::vector<Step>& second)
   first.insert(first.end(), second.begin(), second.end());
   return first;
 }
-const std::vector<Step> kFinish = {Step::ClearBox, Step::RecordResult, Step::MoveQuestion};
+const std::vector<Step> kMoveOn = {Step::ClearBox, Step::MoveQuestion};
+const std::vector<Step> kFinish = Then({Step::RecordResult}, kMoveOn);
 
 TEST_F(QuestionLoopTest, RightAnswerTypedLetterByLetter) {
   Start();
@@ -155,22 +157,26 @@ TEST_F(QuestionLoopTest, RecordedScoreByModeAndWayOfTyping) {
                         Case{"errors hidden typed", false, false, false, 7},
                         Case{"errors hidden pasted", false, false, true, 7}}) {
     // clang-format on
-    options.word = c.word;
-    options.letters = !c.word;
-    options.showerr = c.showerr;
-    lines.clear();
-    Start({0, 2});
-    loop->MoveQuestion(+1);
-    loop->MoveQuestion(+1);  // a question started by moving begins at 10
-    ASSERT_EQ(loop->Score(), 10) << c.name;
-    if (c.word && c.showerr) {
-      EXPECT_EQ(Type("te").colours, (std::vector<ColourRun>{{0, 2, kRed}})) << c.name;
-      loop->TextChanged("");
+    for (bool pause : {false, true}) {
+      SCOPED_TRACE(pause ? "with a pause" : "without a pause");
+      options.pause = pause;
+      options.word = c.word;
+      options.letters = !c.word;
+      options.showerr = c.showerr;
+      lines.clear();
+      Start({0, 2});
+      loop->MoveQuestion(+1);
+      loop->MoveQuestion(+1);  // a question started by moving begins at 10
+      ASSERT_EQ(loop->Score(), 10) << c.name;
+      if (c.word && c.showerr) {
+        EXPECT_EQ(Type("te").colours, (std::vector<ColourRun>{{0, 2, kRed}})) << c.name;
+        loop->TextChanged("");
+      }
+      const LoopUpdate done = c.pasted ? loop->TextChanged("tengo") : Type("tengo");
+      EXPECT_TRUE(done.correct) << c.name;
+      ASSERT_EQ(lines.size(), 1u) << c.name;
+      EXPECT_EQ(lines[0], "tengo,tener,1,1,1," + std::to_string(c.recorded) + ",0") << c.name;
     }
-    const LoopUpdate done = c.pasted ? loop->TextChanged("tengo") : Type("tengo");
-    EXPECT_TRUE(done.correct) << c.name;
-    ASSERT_EQ(lines.size(), 1u) << c.name;
-    EXPECT_EQ(lines[0], "tengo,tener,1,1,1," + std::to_string(c.recorded) + ",0") << c.name;
   }
 }
 
@@ -288,29 +294,61 @@ TEST_F(QuestionLoopTest, QuestionOverMidnightRecords30) {
   EXPECT_EQ(lines, (std::vector<std::string>{"tengo,tener,1,1,1,10,30"}));
 }
 
-TEST_F(QuestionLoopTest, PauseHoldsTheAnswerUntilTheTimerEnds) {
+// The answer is recorded as it is completed, so closing or a signal during the
+// pause cannot lose it; the pause only holds the green answer before moving on.
+TEST_F(QuestionLoopTest, PauseDelaysOnlyTheNextQuestion) {
   options.pause = true;
   options.pausetime = 0.5f;
   Start({0, 2});
   Wait(2);
   const LoopUpdate done = Type("tengo");
   EXPECT_TRUE(done.correct);
-  EXPECT_EQ(done.steps, Then(kBeeps, {Step::StartPause}));
+  EXPECT_EQ(done.steps, Then(kBeeps, {Step::RecordResult, Step::StartPause}));
   EXPECT_EQ(done.pauseMs, 500);
   EXPECT_TRUE(loop->Pausing());
-  EXPECT_TRUE(lines.empty());
+  EXPECT_EQ(lines, (std::vector<std::string>{"tengo,tener,1,1,1,10,2"}));
+  EXPECT_EQ(done.recorded, lines);
   EXPECT_EQ(Box(), "tengo");
   EXPECT_EQ(loop->View().boxColours, (std::vector<ColourRun>{{0, 5, kGreen}}));
+  EXPECT_EQ(loop->View().currentRow, 0);
 
-  Wait(0.5);  // the pause is not the question's time
+  Wait(0.5);
   const LoopUpdate after = loop->PauseEnded();
-  EXPECT_EQ(after.steps, kFinish);
+  EXPECT_EQ(after.steps, kMoveOn);
+  EXPECT_TRUE(after.recorded.empty()) << "recorded once, at completion";
   EXPECT_FALSE(loop->Pausing());
-  EXPECT_EQ(lines, (std::vector<std::string>{"tengo,tener,1,1,1,10,2"}));
   EXPECT_EQ(loop->View().currentRow, 1);
+  EXPECT_EQ(Box(), "");
 
   EXPECT_TRUE(loop->PauseEnded().steps.empty()) << "a stale timer does nothing";
   EXPECT_EQ(lines.size(), 1u);
+}
+
+// The summary of a test the answer completed waits for the pause, however it ends,
+// and a new list started during the pause has no summary of the old one.
+TEST_F(QuestionLoopTest, TheLastAnswersSummaryComesAfterThePause) {
+  struct Case {
+    const char* name;
+    std::function<LoopUpdate(KeptLoop&)> end;
+    bool summary;
+  };
+  for (const Case& c : {Case{"the timer", [](KeptLoop& l) { return l.PauseEnded(); }, true},
+                        Case{"Next->", [](KeptLoop& l) { return l.MoveQuestion(+1); }, true},
+                        Case{"a new list (Randomise)",
+                             [](KeptLoop& l) {
+                               l.ReplaceRows(l.Rows());
+                               return l.PauseEnded();
+                             },
+                             false}}) {
+    options.pause = true;
+    Start({0});
+    const LoopUpdate done = Type("tengo");
+    EXPECT_EQ(done.steps, Then(kBeeps, {Step::RecordResult, Step::StartPause})) << c.name;
+    const LoopUpdate ended = c.end(*loop);
+    EXPECT_EQ(!ended.steps.empty() && ended.steps.back() == Step::TestDone, c.summary) << c.name;
+    EXPECT_NE(std::find(ended.steps.begin(), ended.steps.end(), Step::MoveQuestion), ended.steps.end())
+        << c.name << ": moved on";
+  }
 }
 
 TEST_F(QuestionLoopTest, PauseLengthInMilliseconds) {
@@ -327,20 +365,20 @@ TEST_F(QuestionLoopTest, PauseLengthInMilliseconds) {
     const LoopUpdate done = Type("tengo");
     EXPECT_EQ(done.pauseMs, c.ms) << c.pausetime;
     EXPECT_EQ(loop->Pausing(), c.ms > 0) << c.pausetime;
-    EXPECT_EQ(lines.size(), c.ms > 0 ? 0u : 1u) << c.pausetime;
+    EXPECT_EQ(lines.size(), 1u) << c.pausetime;
   }
 }
 
-TEST_F(QuestionLoopTest, HelpDuringThePauseChangesTheRecordedScore) {
+TEST_F(QuestionLoopTest, HelpDuringThePauseLeavesTheRecordedAnswerAlone) {
   options.pause = true;
   Start({0, 2});
   Type("tengo");
   loop->NextLetterClicked(5);
   EXPECT_EQ(Box(), "tengo") << "no letter is inserted during the pause";
-  EXPECT_EQ(loop->Score(), -5);
   loop->AnswerClicked();
   loop->PauseEnded();
-  EXPECT_EQ(lines, (std::vector<std::string>{"tengo,tener,1,1,1,-10,0"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"tengo,tener,1,1,1,10,0"}));
+  EXPECT_EQ(loop->Score(), 10) << "the next question starts afresh";
 }
 
 TEST_F(QuestionLoopTest, MovingDuringThePauseRecordsOnceAndMovesOnce) {
@@ -358,6 +396,7 @@ TEST_F(QuestionLoopTest, MovingDuringThePauseRecordsOnceAndMovesOnce) {
     Wait(4);
     Type("tengo");
     ASSERT_TRUE(loop->Pausing());
+    ASSERT_EQ(lines.size(), 1u) << c.name;
     const LoopUpdate update = c.act(*loop);
     EXPECT_FALSE(loop->Pausing()) << c.name;
     EXPECT_EQ(lines, (std::vector<std::string>{"tengo,tener,1,1,1,10,4"})) << c.name;

@@ -296,14 +296,25 @@ class TesterWindowTest : public QObject {
     // on how fast the machine gets here; then the pause is ended at once.
     Child<QTimer>(w_, "tm500")->stop();
     QCoreApplication::processEvents();
-    QCOMPARE(Colours(Child<QTextEdit>(w_, "reVerb")),
-             QString("ggggg"));  // within the pause: still green, not yet recorded
+    // Within the pause: still green, and already recorded and on the disk.
+    QCOMPARE(Colours(Child<QTextEdit>(w_, "reVerb")), QString("ggggg"));
     QCOMPARE(Child<QListWidget>(w_, "lbVerbs")->currentRow(), row);
-    QVERIFY(w_->Session().Results()->ResultLines.empty());
+    QCOMPARE(ResultFileLines(), QList<QByteArray>{"tengo,tener,1,1,1,10,0\r"});
     Child<QTimer>(w_, "tm500")->start(0);
-    QTRY_COMPARE(w_->Session().Results()->ResultLines.size(), std::size_t(1));
-    QCOMPARE(Child<QListWidget>(w_, "lbVerbs")->currentRow(), (row + 1) % Child<QListWidget>(w_, "lbVerbs")->count());
+    QTRY_COMPARE(Child<QListWidget>(w_, "lbVerbs")->currentRow(),
+                 (row + 1) % Child<QListWidget>(w_, "lbVerbs")->count());
     QVERIFY(Child<QTextEdit>(w_, "reVerb")->toPlainText().isEmpty());
+    QCOMPARE(w_->Session().Results()->ResultLines.size(), std::size_t(1));
+  }
+
+  // CLOSE at once after the answer, with its pause still running, keeps it.
+  void anAnswerClosedInItsPauseIsKept() {
+    Open();
+    QVERIFY(AskTener(kPresentRow, "tengo"));
+    Type(Child<QTextEdit>(w_, "reVerb"), "tengo");
+    QVERIFY(Child<QTimer>(w_, "tm500")->isActive());
+    session_->Close();
+    QCOMPARE(ResultFileLines(), QList<QByteArray>{"tengo,tener,1,1,1,10,0\r"});
   }
 
   // A pause time that rounds to nothing cannot be a timer: there is no pause.
