@@ -64,9 +64,13 @@ test-sanitized: deps
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# build/parlavo_<version>_amd64.deb, installed with: apt-get install ./build/parlavo_*.deb
+# build/parlavo_<version>-1_amd64.deb, installed with: apt-get install ./build/parlavo_*.deb
+# lintian checks it as Debian would; the complaints accepted, each with its reason, are
+# in cmake/lintian-overrides.
 package: build
-	cd $(BUILD) && cpack -G DEB
+	@command -v lintian >/dev/null || { $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq lintian; }
+	cd $(BUILD) && rm -f parlavo_*.deb && cpack -G DEB
+	lintian --fail-on error --suppress-tags-from-file cmake/lintian-overrides $(BUILD)/parlavo_*.deb
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && (cd $(BUILD)/run && "$$OLDPWD/$$b"); done

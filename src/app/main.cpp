@@ -178,7 +178,13 @@ int main(int argc, char** argv) {
   bool exportAll = false;
   bool exportSpecial = false;
   std::string screenshotDir;
-  cli.set_version_flag("--version", std::string("parlavo ") + PARLAVO_VERSION);
+  // As GNU programs print it: the version, then the copyright and the licence in one line.
+  cli.set_version_flag("--version", std::string("parlavo ") + PARLAVO_VERSION +
+                                        "\nCopyright (C) 2026 The Parlavo developers"
+                                        "\nLicense GPL-3.0-or-later: GNU GPL version 3 or later "
+                                        "<https://gnu.org/licenses/gpl.html>."
+                                        "\nThis is free software: you are free to change and redistribute it."
+                                        "\nThere is NO WARRANTY, to the extent permitted by law.");
   cli.add_flag("--export-all", exportAll, "Write AllVerbs.txt into the current folder and exit");
   cli.add_flag("--export-special", exportSpecial, "Write SpecialVerbs.txt into the current folder and exit");
   cli.add_option("--screenshots", screenshotDir, "Write a picture of every page to this folder and exit");

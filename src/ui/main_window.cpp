@@ -36,7 +36,7 @@ namespace parlavo {
 
 namespace {
 
-constexpr const char* kWebAddress = "https://www.parlavo.app/";
+constexpr const char* kLicenceAddress = "https://www.gnu.org/licenses/gpl-3.0.html";
 
 SessionFiles FilesOf(Platform& platform) {
   const FileLocations& files = platform.Files();
@@ -125,7 +125,7 @@ void TfrmVerbTester::Wire() {
   connect(strip_, &NavigationStrip::closeClicked, this, &QWidget::close);
   connect(captionButtons_, &CaptionButtons::minimiseClicked, this, &QWidget::showMinimized);
   connect(captionButtons_, &CaptionButtons::closeClicked, this, &QWidget::close);
-  connect(tsHelp, &HelpPage::webPageRequested, this, [this] { platform_.OpenWebPage(kWebAddress); });
+  connect(tsHelp, &HelpPage::webPageRequested, this, [this] { platform_.OpenWebPage(kLicenceAddress); });
   connect(tsHelp, &HelpPage::topicRequested, this, [this](int context) { platform_.ShowHelp(context); });
   connect(tsParlavo, &TPageControl::pageChangedByUser, this, &TfrmVerbTester::PageChangedByUser);
   auto* statistics = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this);

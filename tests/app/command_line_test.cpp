@@ -97,7 +97,8 @@ class CommandLineTest : public QObject {
     QTemporaryDir dir;
     const Run version = Parlavo(dir.path(), {"--version"});
     QCOMPARE(version.status, 0);
-    QVERIFY2(version.out.startsWith("parlavo "), version.out.constData());
+    QVERIFY2(version.out.startsWith("parlavo " PARLAVO_VERSION "\n"), version.out.constData());
+    QVERIFY2(version.out.contains("\nLicense GPL-3.0-or-later: "), version.out.constData());
     const Run help = Parlavo(dir.path(), {"--help"});
     QCOMPARE(help.status, 0);
     for (const char* option : {"--export-all", "--export-special", "--screenshots", "--version"})

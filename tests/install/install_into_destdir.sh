@@ -14,12 +14,12 @@ for file in bin/parlavo lib/parlavo/libparlavo_charts.so \
     share/icons/hicolor/128x128/apps/app.parlavo.Parlavo.png \
     share/icons/hicolor/256x256/apps/app.parlavo.Parlavo.png \
     share/metainfo/app.parlavo.Parlavo.metainfo.xml \
-    share/man/man1/parlavo.1 \
-    share/doc/parlavo/copyright; do
+    share/man/man1/parlavo.1.gz \
+    share/doc/parlavo/copyright share/doc/parlavo/changelog.Debian.gz; do
   [ -s "$dest/usr/$file" ] || { echo "missing from the install: usr/$file"; status=1; }
 done
 # The manual names the shipped files where this prefix puts them.
-grep -q '^\.I /usr/share/parlavo/Parlavo\.hlp$' "$dest/usr/share/man/man1/parlavo.1" ||
+gzip -dc "$dest/usr/share/man/man1/parlavo.1.gz" | grep -q '^\.I /usr/share/parlavo/Parlavo\.hlp$' ||
   { echo "the manual does not name /usr/share/parlavo"; status=1; }
 # Nothing of the build's own tools or tests belongs in the install.
 unexpected=$(cd "$dest/usr" && find . -type f | grep -v -e '^./bin/parlavo$' -e '^./lib/parlavo/libparlavo_charts.so$' -e '^./share/' || true)

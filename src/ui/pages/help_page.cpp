@@ -74,8 +74,9 @@ void HelpPage::Build(QWidget* page) {
     silver.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
     line->setPalette(silver);
   }
-  auto* Label7 = Place<ClickableLabel>(page, "Label7", 192, 344, 200, 26);
-  Label7->setText("www.parlavo.app");
+  // Parlavo has no web site of its own: the link opens the licence that makes it free.
+  auto* Label7 = Place<ClickableLabel>(page, "Label7", 192, 344, 300, 26);
+  Label7->setText("Free software: GNU GPL 3 or later");
   QFont link = PixelFont("Arial Narrow", 20);
   link.setUnderline(true);
   Label7->setFont(link);

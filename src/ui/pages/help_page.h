@@ -15,7 +15,7 @@ class HelpPage : public LazyPage {
  signals:
   // A topic button: the help file's context number to open.
   void topicRequested(int context);
-  // "www.parlavo.app".
+  // "Free software: GNU GPL 3 or later": the licence's page.
   void webPageRequested();
 
  protected:

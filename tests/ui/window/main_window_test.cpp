@@ -286,7 +286,7 @@ class MainWindowTest : public QObject {
     platform_.webPageOpens = false;
     Click(Child<ClickableLabel>(window_, "imgHelp"));
     Click(Child<ClickableLabel>(window_, "Label7"));
-    QCOMPARE(platform_.webPages, std::vector<QString>{"https://www.parlavo.app/"});
+    QCOMPARE(platform_.webPages, std::vector<QString>{"https://www.gnu.org/licenses/gpl-3.0.html"});
     QVERIFY(platform_.messages.empty());
   }
 
