@@ -59,8 +59,7 @@ Notices Session::OpenResults() {
     notices.push_back({"Information", history_->LoadStatus().message(), NoticeKind::kInformation});
   if (!history_->LoadNote().empty()) notices.push_back({"Information", history_->LoadNote(), NoticeKind::kInformation});
   if (future > 0)
-    notices.push_back(
-        {"Information", FutureHistoryMessage(future, history_->FileName()), NoticeKind::kInformation});
+    notices.push_back({"Information", FutureHistoryMessage(future, history_->FileName()), NoticeKind::kInformation});
   loop_ = std::make_unique<QuestionLoop>(options_, clock_);
   return notices;
 }
@@ -262,6 +261,16 @@ std::vector<HistoryEntry> Session::HistoryNow() const {
   return entries;
 }
 
+const std::vector<std::string>& Session::ResultLines() const {
+  static const std::vector<std::string> kNone;
+  return results_ ? results_->ResultLines : kNone;
+}
+
+const std::string& Session::ResultsFileName() const {
+  static const std::string kNone;
+  return results_ ? results_->FileName() : kNone;
+}
+
 // ---------------------------------------------------------------- tests
 
 TestList Session::Select(const TFilter& criteria, const SelectionProgress& progress) {
@@ -282,6 +291,16 @@ ReviewList Session::Review(ReviewKind kind, int limit) {
 TestList Session::Practise(const std::string& infinitive) {
   if (!results_) return {};
   return PractiseVerb(infinitive, ItemIndex(verbs_), results_->ResultLines, options_.country);
+}
+
+const TestList& Session::FillQuestionList(int limit, bool shuffle, const SelectionProgress& progress) {
+  loop_->ReplaceRows(parlavo::FillQuestionList(test_, limit, shuffle, progress));
+  return loop_->Rows();
+}
+
+QuizUpdate Session::StartTest() {
+  TestList rows = loop_->Rows();
+  return Apply(loop_->StartTest(std::move(rows)));
 }
 
 // ---------------------------------------------------------------- shutdown

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filter.h"
@@ -34,9 +35,9 @@ class VerbPrefetch;
 // (after everything else).
 struct QuizUpdate {
   int beeps = 0;
-  int pauseMs = 0;          // > 0: start the pause timer, whose timeout is the loop's PauseEnded
-  bool recorded = false;    // answers were recorded: the day's figures changed
-  bool saved = true;        // the results file holds every answer; false: some wait in memory
+  int pauseMs = 0;        // > 0: start the pause timer, whose timeout is the loop's PauseEnded
+  bool recorded = false;  // answers were recorded: the day's figures changed
+  bool saved = true;      // the results file holds every answer; false: some wait in memory
   bool testDone = false;
   Notices notices;
 };
@@ -107,8 +108,37 @@ class Session {
   ReviewList Review(ReviewKind kind, int limit);
   // "Practise this verb".
   TestList Practise(const std::string& infinitive);
-  // The test being asked: its whole list, before the "Verbs in test" cut.
-  TestList& Test() { return test_; }
+  // `items` become the test being asked, whole, before the "Verbs in test" cut.
+  void NewTest(TestList items) { test_ = std::move(items); }
+  const TestList& Test() const { return test_; }
+  // The question list drawn from the test: at most `limit` items, shuffled when
+  // asked. The loop takes them as its rows; the question on display stays until
+  // StartTest.
+  const TestList& FillQuestionList(int limit, bool shuffle, const SelectionProgress& progress = {});
+  // The rows asked from the first (a new test, "Randomise", the summary's "Repeat").
+  QuizUpdate StartTest();
+
+  // ---- The question loop ----
+  // The learner's events on the tester page, each passed to the loop's event of that
+  // name (see QuestionLoop) and its update taken by Apply.
+  QuizUpdate TextChanged(const std::string& text, int caret = -1) { return Apply(loop_->TextChanged(text, caret)); }
+  void KeyDown(int caretPosition, int virtualKey) { loop_->KeyDown(caretPosition, virtualKey); }
+  QuizUpdate InsertAccent(const std::string& caption, int selectionStart, int selectionLength) {
+    return Apply(loop_->InsertAccent(caption, selectionStart, selectionLength));
+  }
+  QuizUpdate NextLetterClicked(int caretPosition) { return Apply(loop_->NextLetterClicked(caretPosition)); }
+  QuizUpdate AnswerClicked() { return Apply(loop_->AnswerClicked()); }
+  QuizUpdate MoveQuestion(int delta) { return Apply(loop_->MoveQuestion(delta)); }
+  QuizUpdate RowClicked(int row) { return Apply(loop_->RowClicked(row)); }
+  QuizUpdate PauseEnded() { return Apply(loop_->PauseEnded()); }
+  QuizUpdate OptionsChanged() { return Apply(loop_->OptionsChanged()); }
+  // The question's clock stops while the learner is away from the tester page.
+  void Deactivate() { loop_->Deactivate(); }
+  void Activate(bool testerPageCurrent) { loop_->Activate(testerPageCurrent); }
+  // What the question panel and the answer box show.
+  const QuestionView& View() const { return loop_->View(); }
+  // The test just completed, for its summary.
+  TestSummary Summary() const { return loop_->Summary(); }
 
   // ---- Shutdown ----
   // Answers that SaveResults could not put in the results file, before CLOSE: how
@@ -129,9 +159,14 @@ class Session {
   const TOptions& Options() const { return options_; }
   const VerbList& Verbs() const { return verbs_; }
   bool VerbsLoaded() const { return verbsLoaded_; }
+  // Every result line, file order (none before OpenResults), and the file's name.
+  const std::vector<std::string>& ResultLines() const;
+  const std::string& ResultsFileName() const;
+  bool ResultsOpen() const { return results_ != nullptr; }
+  // For tests and diagnostics, to look; every change goes through the events above.
   // Null before OpenResults.
-  TFileMan* Results() { return results_.get(); }
-  QuestionLoop& Loop() { return *loop_; }
+  const TFileMan* Results() const { return results_.get(); }
+  const QuestionLoop& Loop() const { return *loop_; }
   bool HasLoop() const { return loop_ != nullptr; }
 
  private:

@@ -15,7 +15,6 @@
 #include "clickable_label.h"
 #include "conjugator_page.h"
 #include "data_export.h"
-#include "file_man.h"
 #include "fonts.h"
 #include "help_page.h"
 #include "loading_splash.h"
@@ -156,15 +155,17 @@ void TfrmVerbTester::StartUp() {
   UpdateNavigationButtons();
   Tell(session_->OpenResults());
   // The statistics page reads the results' lines; they live as long as the session.
-  tsStats->ShowResults(session_->Results()->ResultLines, session_->Results()->FileName(),
-                       [this] { return session_->HistoryNow(); },
-                       [this] { return ProgressFrame{session_->Today(), session_->Options().dailygoal}; });
+  tsStats->ShowResults(
+      session_->ResultLines(), session_->ResultsFileName(), [this] { return session_->HistoryNow(); },
+      [this] {
+        return ProgressFrame{session_->Today(), session_->Options().dailygoal};
+      });
   // Real numbers in the settings file use a point whatever the user's locale.
   std::setlocale(LC_NUMERIC, "C");
   QLocale::setDefault(QLocale::c());
   if (const std::optional<Notice> notice = parlavo::Session::CodePageNotice(platform_.OemCodePage())) Tell({*notice});
 
-  StartingUp = true;
+  startingUp_ = true;
   session_->ReadSettings();
   OptionsToControls();
   UpdateToday();  // against the daily goal just read
@@ -195,9 +196,9 @@ void TfrmVerbTester::StartUp() {
     loadedSplash_ = splash;
   } else {
     Tell(notices);
-    CloseAtShow = true;
+    closeAtShow_ = true;
   }
-  StartingUp = false;
+  startingUp_ = false;
 
   // The regular endings are written when their page is first shown: nothing shows
   // them before.
@@ -208,7 +209,7 @@ void TfrmVerbTester::StartUp() {
       if (page == kConjugationPage) tsConjugation->WriteTables();
     });
   tsVerb->ShowStartTab();
-  session_->Loop().Activate(true);  // the clock starts now
+  session_->Activate(true);  // the clock starts now
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive)
       FrmActivate();
@@ -228,8 +229,8 @@ void TfrmVerbTester::Shutdown() {
 
 void TfrmVerbTester::EndQuietly() {
   quietEnd_ = true;
-  // Nothing may be recorded after the results are closed: the pause ends here and
-  // the window takes no more input.
+  // Nothing may be recorded after the results are closed (an answer in its pause is
+  // recorded already): the pause ends here and the window takes no more input.
   tm500->stop();
   setEnabled(false);
   Shutdown();
@@ -255,7 +256,7 @@ void TfrmVerbTester::showEvent(QShowEvent* event) {
     // loop runs, would wait for a loop that never ends.
     QTimer::singleShot(0, splash, [splash] { delete splash; });
   }
-  if (CloseAtShow) {
+  if (closeAtShow_) {
     // Closing from inside the show would leave the platform half-way; close right after.
     QTimer::singleShot(0, this, &QWidget::close);
     return;
@@ -312,8 +313,8 @@ void TfrmVerbTester::ShowStatistics() {
   PageChangedByUser();
 }
 
-void TfrmVerbTester::FrmDeactivate() { session_->Loop().Deactivate(); }
+void TfrmVerbTester::FrmDeactivate() { session_->Deactivate(); }
 
-void TfrmVerbTester::FrmActivate() { session_->Loop().Activate(tsParlavo->currentIndex() == kVerbPage); }
+void TfrmVerbTester::FrmActivate() { session_->Activate(tsParlavo->currentIndex() == kVerbPage); }
 
 }  // namespace parlavo

@@ -27,7 +27,6 @@ class StatisticsPage;
 class TesterPage;
 class TfrmLoading;
 class TPageControl;
-struct LoopUpdate;
 struct TFilter;
 
 class TfrmVerbTester : public QWidget {
@@ -58,12 +57,12 @@ class TfrmVerbTester : public QWidget {
   // before a logout); the program runs on.
   void SaveQuietly();
 
-  // ---- Start-up state ----
-  bool StartingUp = false;
-  bool CloseAtShow = false;  // no verbs: the window closes as soon as it shows
-  int FirstPresetIndex = 0;  // positions of the MULTI test list
-  int FirstReviewIndex = 0;
-  bool CopyingOptions = false;  // re-entry guard of the copy between options and controls
+  // ---- State, to look at ----
+  bool StartingUp() const { return startingUp_; }
+  bool CloseAtShow() const { return closeAtShow_; }           // no verbs: the window closes as soon as it shows
+  int FirstPresetIndex() const { return firstPresetIndex_; }  // positions of the MULTI test list
+  int FirstReviewIndex() const { return firstReviewIndex_; }
+  bool CopyingOptions() const { return copyingOptions_; }  // options and controls being copied
 
   static constexpr int kSaverInterval = 50000;  // ms; every answer is saved at once anyway
   static constexpr int kRetryInterval = 2000;   // ms, while answers wait for the disk
@@ -127,9 +126,9 @@ class TfrmVerbTester : public QWidget {
   void StartTestOf(TestList items, bool shuffle, const std::string& title, int limit);
   void FillQuestionList(bool shuffle, int limit);
   void Randomise();
-  // The session takes the update (recording and saving its answers); the window
-  // beeps, starts the pause timer, shows the view, tells, and shows a summary.
-  void ApplyUpdate(const LoopUpdate& update);
+  // What the session made of a learner's event: beeps, the pause timer, the view,
+  // a save's notices and the day's figures, then the summary of a test just done.
+  void ApplyUpdate(const QuizUpdate& shown);
   void ShowQuestionView();
   void ShowTestSummary();  // the test is done
   void UpdateToday();
@@ -153,6 +152,11 @@ class TfrmVerbTester : public QWidget {
   QTimer* tmSaver = nullptr;     // the safety net of the results' saves
   QTimer* tmSettings = nullptr;  // coalesces settings changes into one write
 
+  bool startingUp_ = false;
+  bool closeAtShow_ = false;
+  int firstPresetIndex_ = 0;
+  int firstReviewIndex_ = 0;
+  bool copyingOptions_ = false;  // re-entry guard of the copy between options and controls
   bool centred_ = false;
   QWidget* loadedSplash_ = nullptr;  // the splash of a good load, freed once the window shows
   bool quietEnd_ = false;            // ending at a logout or a signal: no message boxes

@@ -6,7 +6,6 @@
 #include <random>
 
 #include "advanced_tests_page.h"
-#include "file_man.h"
 #include "loading_progress.h"
 #include "main_window.h"
 #include "options_page.h"
@@ -22,9 +21,7 @@
 namespace parlavo {
 
 void TfrmVerbTester::WireTester() {
-  // The loop is made when the results are open, after this wiring.
-  const auto loop = [this]() -> QuestionLoop& { return session_->Loop(); };
-  // Each of these asks the loop, then the answer box takes the keyboard back.
+  // Each of these asks the session, then the answer box takes the keyboard back.
   const auto asked = [this](auto ask) {
     return [this, ask](auto... arguments) {
       ApplyUpdate(ask(arguments...));
@@ -32,17 +29,17 @@ void TfrmVerbTester::WireTester() {
     };
   };
   connect(tsVerb, &TesterPage::answerEdited, this,
-          [this, loop](const std::string& text, int caret) { ApplyUpdate(loop().TextChanged(text, caret)); });
-  connect(tsVerb, &TesterPage::answerKeyDown, this, [loop](int caret, int key) { loop().KeyDown(caret, key); });
-  connect(tsVerb, &TesterPage::accentClicked, this, [this, loop](const std::string& accent, int start, int length) {
-    ApplyUpdate(loop().InsertAccent(accent, start, length));
+          [this](const std::string& text, int caret) { ApplyUpdate(session_->TextChanged(text, caret)); });
+  connect(tsVerb, &TesterPage::answerKeyDown, this, [this](int caret, int key) { session_->KeyDown(caret, key); });
+  connect(tsVerb, &TesterPage::accentClicked, this, [this](const std::string& accent, int start, int length) {
+    ApplyUpdate(session_->InsertAccent(accent, start, length));
   });
   connect(tsVerb, &TesterPage::nextLetterClicked, this,
-          [this, loop](int caret) { ApplyUpdate(loop().NextLetterClicked(caret)); });
-  connect(tsVerb, &TesterPage::answerClicked, this, asked([loop] { return loop().AnswerClicked(); }));
-  connect(tsVerb, &TesterPage::moveClicked, this, asked([loop](int step) { return loop().MoveQuestion(step); }));
-  connect(tsVerb, &TesterPage::rowClicked, this, asked([loop](int row) { return loop().RowClicked(row); }));
-  connect(tm500, &QTimer::timeout, this, [this, loop] { ApplyUpdate(loop().PauseEnded()); });
+          [this](int caret) { ApplyUpdate(session_->NextLetterClicked(caret)); });
+  connect(tsVerb, &TesterPage::answerClicked, this, asked([this] { return session_->AnswerClicked(); }));
+  connect(tsVerb, &TesterPage::moveClicked, this, asked([this](int step) { return session_->MoveQuestion(step); }));
+  connect(tsVerb, &TesterPage::rowClicked, this, asked([this](int row) { return session_->RowClicked(row); }));
+  connect(tm500, &QTimer::timeout, this, [this] { ApplyUpdate(session_->PauseEnded()); });
 
   connect(tsVerb, &TesterPage::goClicked, this, &TfrmVerbTester::ApplyPreset);
   connect(tsVerb, &TesterPage::randomiseClicked, this, &TfrmVerbTester::Randomise);
@@ -60,7 +57,7 @@ void TfrmVerbTester::WireTester() {
 // ---------------------------------------------------------------- building a test
 
 std::unique_ptr<TfrmLoading> TfrmVerbTester::OpenProgress(const QString& title, int maximum, bool counterText) {
-  if (StartingUp) return nullptr;
+  if (startingUp_) return nullptr;
   auto progress = std::make_unique<TfrmLoading>(this);
   progress->ShowProgress(title, 0, maximum, counterText, true);
   return progress;
@@ -69,7 +66,7 @@ std::unique_ptr<TfrmLoading> TfrmVerbTester::OpenProgress(const QString& title, 
 void TfrmVerbTester::ApplyPreset() {
   const int position = tsVerb->ChosenEntry();
   if (ApplyReview(position)) return;
-  SelectTest(parlavo::ApplyPreset(position, FirstPresetIndex, tsVerb->ChosenTestText(), tsAdvanced->Read(),
+  SelectTest(parlavo::ApplyPreset(position, firstPresetIndex_, tsVerb->ChosenTestText(), tsAdvanced->Read(),
                                   session_->Options().country,
                                   [this](const std::string& name) { return session_->ReadFilter(name); }));
 }
@@ -89,8 +86,8 @@ void TfrmVerbTester::SelectTest(const TFilter& criteria) {
 
 bool TfrmVerbTester::ApplyReview(int position) {
   // Before the list is filled there are no review entries to be at.
-  if (position < 0 || FirstReviewIndex <= 0) return false;
-  const std::optional<ReviewKind> kind = ReviewAtPosition(position, FirstReviewIndex);
+  if (position < 0 || firstReviewIndex_ <= 0) return false;
+  const std::optional<ReviewKind> kind = ReviewAtPosition(position, firstReviewIndex_);
   if (!kind) return false;
   const std::optional<int> limit = VerbsInTest();
   if (!limit) return true;
@@ -101,7 +98,7 @@ bool TfrmVerbTester::ApplyReview(int position) {
 }
 
 void TfrmVerbTester::PractiseVerb(const std::string& infinitive) {
-  if (!session_->Results()) return;
+  if (!session_->ResultsOpen()) return;
   const std::optional<int> limit = VerbsInTest();
   if (!limit) return;
   StartTestOf(session_->Practise(infinitive), session_->Options().random, std::string(), *limit);
@@ -124,11 +121,11 @@ std::optional<int> TfrmVerbTester::VerbsInTest() {
 }
 
 void TfrmVerbTester::StartTestOf(TestList items, bool shuffle, const std::string& title, int limit) {
-  session_->Test() = std::move(items);
+  session_->NewTest(std::move(items));
   FillQuestionList(shuffle, limit);
   tsVerb->ShowTitle(title.empty() ? VerbTitle(static_cast<std::size_t>(tsVerb->RowCount()), session_->Test().size())
                                   : title);
-  ApplyUpdate(session_->Loop().StartTest(session_->Loop().Rows()));
+  ApplyUpdate(session_->StartTest());
   tsParlavo->setCurrentWidget(tsVerb);
   tsVerb->ShowQuestionList();
   tsVerb->FocusAnswer();
@@ -136,19 +133,15 @@ void TfrmVerbTester::StartTestOf(TestList items, bool shuffle, const std::string
 }
 
 void TfrmVerbTester::FillQuestionList(bool shuffle, int limit) {
-  TestList rows;
-  {
-    std::unique_ptr<TfrmLoading> progress =
-        OpenProgress("Updating conjugation : ", static_cast<int>(session_->Test().size()), true);
-    rows =
-        parlavo::FillQuestionList(session_->Test(), limit, shuffle, ProgressStepper(progress.get()));
-  }
-  // The rows are only text: the question loop holds the items they stand for.
+  std::unique_ptr<TfrmLoading> progress =
+      OpenProgress("Updating conjugation : ", static_cast<int>(session_->Test().size()), true);
+  const TestList& rows = session_->FillQuestionList(limit, shuffle, ProgressStepper(progress.get()));
+  progress.reset();
+  // The rows are only text: the session's question loop holds the items they stand for.
   std::vector<std::string> texts;
   texts.reserve(rows.size());
   for (const TVerb* item : rows) texts.push_back(RowText(*item));
   tsVerb->ShowRows(texts);
-  session_->Loop().ReplaceRows(std::move(rows));
 }
 
 void TfrmVerbTester::Randomise() {
@@ -157,14 +150,13 @@ void TfrmVerbTester::Randomise() {
   const std::optional<int> limit = VerbsInTest();
   if (!limit) return;
   FillQuestionList(true, *limit);
-  ApplyUpdate(session_->Loop().StartTest(session_->Loop().Rows()));
+  ApplyUpdate(session_->StartTest());
   tsVerb->FocusAnswer();
 }
 
 // ---------------------------------------------------------------- the question loop
 
-void TfrmVerbTester::ApplyUpdate(const LoopUpdate& update) {
-  const QuizUpdate shown = session_->Apply(update);
+void TfrmVerbTester::ApplyUpdate(const QuizUpdate& shown) {
   for (int beep = 0; beep < shown.beeps; ++beep) platform_.Beep();
   if (shown.pauseMs > 0) tm500->start(shown.pauseMs);
   // The view before any message box: a box takes the focus from the answer box,
@@ -179,16 +171,16 @@ void TfrmVerbTester::ApplyUpdate(const LoopUpdate& update) {
   if (shown.testDone) ShowTestSummary();
 }
 
-void TfrmVerbTester::ShowQuestionView() { tsVerb->Show(session_->Loop().View()); }
+void TfrmVerbTester::ShowQuestionView() { tsVerb->Show(session_->View()); }
 
 void TfrmVerbTester::UpdateToday() {
-  if (!session_->Results()) return;
-  tsVerb->Today()->ShowFigures(session_->Results()->ResultLines, session_->HistoryNow(), session_->Today(),
+  if (!session_->ResultsOpen()) return;
+  tsVerb->Today()->ShowFigures(session_->ResultLines(), session_->HistoryNow(), session_->Today(),
                                session_->Options().dailygoal);
 }
 
 void TfrmVerbTester::ShowTestSummary() {
-  const TestSummary summary = session_->Loop().Summary();
+  const TestSummary summary = session_->Summary();
   // Every form due, whatever the limit: the line says how much is waiting.
   const std::size_t due = session_->Review(ReviewKind::kDue, kMostVerbsInTest).wanted;
   auto* dialog = new TestSummaryDialog(summary, due, this);
@@ -202,12 +194,11 @@ void TfrmVerbTester::ShowTestSummary() {
       // itself held no more than the limit allows.
       StartTestOf(MissedTest(summary, session_->Options().random, random), false, std::string(), kMostVerbsInTest);
     } else if (choice == SummaryChoice::kReviewDue) {
-      const int position = FirstReviewIndex + 1;  // "Review - due today"
+      const int position = firstReviewIndex_ + 1;  // "Review - due today"
       tsVerb->ChooseTest(position);
       ApplyReview(position);
     } else if (choice == SummaryChoice::kRepeatTest) {
-      const TestList rows = session_->Loop().Rows();
-      ApplyUpdate(session_->Loop().StartTest(rows));
+      ApplyUpdate(session_->StartTest());
     }
     // Close: the list goes on wrapping round as before.
     tsVerb->FocusAnswer();

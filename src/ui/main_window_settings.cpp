@@ -9,7 +9,6 @@
 #include "options_page.h"
 #include "page_control.h"
 #include "platform.h"
-#include "question_loop.h"
 #include "session.h"
 #include "tester_page.h"
 #include "text_codec.h"
@@ -43,23 +42,22 @@ void TfrmVerbTester::WireSettings() {
           [this](const std::string& name) { tsAdvanced->Show(FilterToControls(session_->ReadFilter(name))); });
   // The seven option check boxes re-check the answer at once, so a changed colour
   // option shows.
-  connect(tsOptions, &OptionsPage::answerCheckChanged, this,
-          [this] { ApplyUpdate(session_->Loop().OptionsChanged()); });
+  connect(tsOptions, &OptionsPage::answerCheckChanged, this, [this] { ApplyUpdate(session_->OptionsChanged()); });
 }
 
-// CopyingOptions is set while one copy runs: the controls' own click signals find
+// copyingOptions_ is set while one copy runs: the controls' own click signals find
 // it set and do nothing.
 void TfrmVerbTester::OptionsToControls() {
-  if (std::exchange(CopyingOptions, true)) return;
+  if (std::exchange(copyingOptions_, true)) return;
   const TOptions& options = session_->Options();
   tsVerb->ChooseTest(std::max(0, options.simplemod));
   tsOptions->Show(options);
   tsVerb->ShowChecks(options.adv, options.untested);
-  CopyingOptions = false;
+  copyingOptions_ = false;
 }
 
 void TfrmVerbTester::OptionsFromControls() {
-  if (std::exchange(CopyingOptions, true)) return;
+  if (std::exchange(copyingOptions_, true)) return;
   TOptions& options = session_->Options();
   // The test list shows the kept choice only once the verbs are loaded; before
   // that (or after a failed load) it holds none, and the kept one stays.
@@ -67,7 +65,7 @@ void TfrmVerbTester::OptionsFromControls() {
   tsOptions->Read(options);
   options.adv = tsVerb->AdvancedChecked();
   options.untested = tsVerb->NewOnlyChecked();
-  CopyingOptions = false;
+  copyingOptions_ = false;
 }
 
 void TfrmVerbTester::OptionClicked() {
@@ -98,7 +96,7 @@ void TfrmVerbTester::DailyGoalEdited() {
 void TfrmVerbTester::SetAdvancedTabVisible(bool visible) { tsParlavo->setPageTabVisible(kAdvancedPage, visible); }
 
 void TfrmVerbTester::SettingsChanged() {
-  if (StartingUp || session_->Closed()) return;
+  if (startingUp_ || session_->Closed()) return;
   tmSettings->start();
 }
 
@@ -127,8 +125,8 @@ void TfrmVerbTester::RefreshFilterLists() {
   // the test it named before they existed.
   tsVerb->ShowTests(saved, presets, {kReviewCaptions.begin(), kReviewCaptions.end()});
   tsAdvanced->ShowSavedFilters(saved);
-  FirstPresetIndex = static_cast<int>(saved.size()) + 1;
-  FirstReviewIndex = FirstPresetIndex + static_cast<int>(presets.size());
+  firstPresetIndex_ = static_cast<int>(saved.size()) + 1;
+  firstReviewIndex_ = firstPresetIndex_ + static_cast<int>(presets.size());
 }
 
 void TfrmVerbTester::SaveFilterClicked() {

@@ -74,8 +74,8 @@ class StartUpTest : public QObject {
     platform_.now = 0.25;
     TfrmVerbTester window(platform_);
     QVERIFY(platform_.messages.empty());
-    QVERIFY(!window.CloseAtShow);
-    QVERIFY(!window.StartingUp);
+    QVERIFY(!window.CloseAtShow());
+    QVERIFY(!window.StartingUp());
     // The splash stays up until the window shows, and goes then.
     QPointer<QWidget> splash = window.findChild<QWidget*>("TfrmLoadingSplash");
     QVERIFY(splash && splash->isVisible());
@@ -115,7 +115,7 @@ class StartUpTest : public QObject {
       QCOMPARE(platform_.messages[0].title, QString("Error"));
       QCOMPARE(platform_.messages[0].text, kNoData);
       QCOMPARE(platform_.messages[0].icon, MessageIcon::Exclamation);
-      QVERIFY(window->CloseAtShow);
+      QVERIFY(window->CloseAtShow());
       QVERIFY(window->findChild<QWidget*>("TfrmLoadingSplash") != nullptr);  // stays up until the window goes
       QCOMPARE(window->Session().Loop().Score(), std::int8_t(10));
       window->show();
@@ -181,7 +181,7 @@ class StartUpTest : public QObject {
     QVERIFY2(text.startsWith("The verb datafile 'verb.ini' cannot be used (") && text.contains("opening marker") &&
                  text.endsWith(").  Unable to continue"),
              qPrintable(text));
-    QVERIFY(window.CloseAtShow);
+    QVERIFY(window.CloseAtShow());
   }
 
   void codePageWarning_data() {
@@ -205,7 +205,7 @@ class StartUpTest : public QObject {
       QCOMPARE(platform_.messages[0].icon, MessageIcon::Exclamation);
     }
     // Start-up goes on as usual.
-    QVERIFY(!window.CloseAtShow);
+    QVERIFY(!window.CloseAtShow());
     Child<ConjugatorPage>(window, "tsConjugator")->EnsureBuilt();
     QCOMPARE(Child<QComboBox>(window, "cbConj")->count(), 1);
   }

@@ -35,15 +35,17 @@ class AnswerDaysTest : public ::testing::Test {
     notices_ = session_->OpenResults();
     session_->ReadSettings();
     session_->LoadVerbs(nullptr, notices_);
-    session_->Loop().StartTest(session_->Select(ResetFilter(true)));
+    session_->NewTest(session_->Select(ResetFilter(true)));
+    session_->FillQuestionList(kMostVerbsInTest, false);
+    session_->StartTest();
     return *session_;
   }
   // The question on display answered right at `when`, recorded and saved.
   void AnswerAt(LocalDateTime when) {
     now_ = when;
     Session& s = *session_;
-    const QuizUpdate typed = s.Apply(s.Loop().TextChanged(s.Loop().ExpectedForm()));
-    const QuizUpdate ended = s.Apply(s.Loop().PauseEnded());
+    const QuizUpdate typed = s.TextChanged(s.Loop().ExpectedForm());
+    const QuizUpdate ended = s.PauseEnded();
     ASSERT_TRUE(typed.recorded || ended.recorded) << "the answer was recorded";
     ASSERT_TRUE(typed.saved && ended.saved);
   }

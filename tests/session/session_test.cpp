@@ -39,9 +39,11 @@ class SessionTest : public ::testing::Test {
   // Asks the first question of a test of every item, types its answer and lets the
   // pause end; what the session made of it all.
   static QuizUpdate AnswerOne(Session& session) {
-    session.Loop().StartTest(session.Select(AllOf()));
-    QuizUpdate answered = session.Apply(session.Loop().TextChanged(session.Loop().ExpectedForm()));
-    const QuizUpdate ended = session.Apply(session.Loop().PauseEnded());
+    session.NewTest(session.Select(AllOf()));
+    session.FillQuestionList(kMostVerbsInTest, false);
+    session.StartTest();
+    QuizUpdate answered = session.TextChanged(session.Loop().ExpectedForm());
+    const QuizUpdate ended = session.PauseEnded();
     answered.notices.insert(answered.notices.end(), ended.notices.begin(), ended.notices.end());
     if (ended.recorded) answered.saved = ended.saved;
     answered.recorded = answered.recorded || ended.recorded;
@@ -66,7 +68,7 @@ TEST_F(SessionTest, AFirstStartTellsNothingAndCloseWritesEveryFile) {
   EXPECT_NE(ReadBytes(dir_.File("Results.txt")).find(",hablar,"), std::string::npos) << "the answer is in the results";
   EXPECT_NE(ReadBytes(dir_.File("History.txt")).find(",1,1,1,"), std::string::npos) << "the run's line";
   const std::string answered = ReadBytes(dir_.File("Results.txt"));
-  const QuizUpdate wrong = session.Apply(session.Loop().TextChanged("#"));
+  const QuizUpdate wrong = session.TextChanged("#");
   EXPECT_FALSE(wrong.recorded);
   EXPECT_EQ(ReadBytes(dir_.File("Results.txt")), answered);
   const std::string settings = ReadBytes(dir_.File("Parlavo.ini"));
@@ -254,10 +256,12 @@ TEST_F(SessionTest, EveryRecordedAnswerIsOnTheDiskWhenApplyReturns) {
   Session session(Files(), [&now] { return now; });
   Start(session);
   session.Options().pause = false;
-  session.Loop().StartTest(session.Select(AllOf()));
+  session.NewTest(session.Select(AllOf()));
+  session.FillQuestionList(kMostVerbsInTest, false);
+  session.StartTest();
   const auto answer = [&](double seconds) {
     now += seconds / 86400.0;
-    return session.Apply(session.Loop().TextChanged(session.Loop().ExpectedForm()));
+    return session.TextChanged(session.Loop().ExpectedForm());
   };
   const auto onDisk = [&] {
     std::string lines;
@@ -274,7 +278,7 @@ TEST_F(SessionTest, EveryRecordedAnswerIsOnTheDiskWhenApplyReturns) {
   EXPECT_TRUE(onDisk());
   EXPECT_NE(ReadBytes(dir_.File("History.txt")).find(",1,1,1,"), std::string::npos) << "the run's line";
   const std::string answered = ReadBytes(dir_.File("Results.txt"));
-  const QuizUpdate wrong = session.Apply(session.Loop().TextChanged("#"));
+  const QuizUpdate wrong = session.TextChanged("#");
   EXPECT_FALSE(wrong.recorded);
   EXPECT_EQ(ReadBytes(dir_.File("Results.txt")), answered);
 
@@ -305,8 +309,10 @@ TEST_F(SessionTest, AnAnswerCompletedInThePauseIsKeptByTheClose) {
   Start(session);
   session.Options().pause = true;
   session.Options().pausetime = 10;
-  session.Loop().StartTest(session.Select(AllOf()));
-  const QuizUpdate typed = session.Apply(session.Loop().TextChanged(session.Loop().ExpectedForm()));
+  session.NewTest(session.Select(AllOf()));
+  session.FillQuestionList(kMostVerbsInTest, false);
+  session.StartTest();
+  const QuizUpdate typed = session.TextChanged(session.Loop().ExpectedForm());
   ASSERT_EQ(typed.pauseMs, 10000) << "the pause runs";
   EXPECT_TRUE(typed.recorded);
   ASSERT_EQ(session.Results()->ResultLines.size(), 1u);
@@ -317,7 +323,7 @@ TEST_F(SessionTest, AnAnswerCompletedInThePauseIsKeptByTheClose) {
   EXPECT_EQ(ReadBytes(dir_.File("Results.txt")), answer);
   EXPECT_NE(ReadBytes(dir_.File("History.txt")).find(",1,1,1,"), std::string::npos) << "the run's line";
   // The timer may still fire while the window closes: the answer is not recorded twice.
-  EXPECT_FALSE(session.Apply(session.Loop().PauseEnded()).recorded);
+  EXPECT_FALSE(session.PauseEnded().recorded);
   EXPECT_EQ(session.Results()->ResultLines.size(), 1u);
 }
 

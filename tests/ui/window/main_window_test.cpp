@@ -341,7 +341,7 @@ class MainWindowTest : public QObject {
     Click(Child<QPushButton>(window_, "bnSave"));
     QCOMPARE(Child<QListWidget>(window_, "lbSettings")->count(), 1);
     QCOMPARE(Child<QComboBox>(window_, "cbSimple")->itemText(1), QString("Mine"));
-    QCOMPARE(window_->FirstPresetIndex, 2);
+    QCOMPARE(window_->FirstPresetIndex(), 2);
     Child<QLineEdit>(window_, "edSave")->setText("MINE");
     Click(Child<QPushButton>(window_, "bnSave"));
     QCOMPARE(Child<QListWidget>(window_, "lbSettings")->count(), 1);

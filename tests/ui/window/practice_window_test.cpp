@@ -246,10 +246,10 @@ class PracticeWindowTest : public QObject {
   void reviewEntriesFollowThePresets() {
     Open();
     const int count = Child<QComboBox>(w_, "cbSimple")->count();
-    QCOMPARE(w_->FirstReviewIndex, count - 2);
+    QCOMPARE(w_->FirstReviewIndex(), count - 2);
     QCOMPARE(Child<QComboBox>(w_, "cbSimple")->itemText(count - 2), QString("Review - forms I got wrong"));
     QCOMPARE(Child<QComboBox>(w_, "cbSimple")->itemText(count - 1), QString("Review - due today"));
-    QCOMPARE(count - w_->FirstPresetIndex, 53 + 2);
+    QCOMPARE(count - w_->FirstPresetIndex(), 53 + 2);
   }
 
   // A results file and its history: tengo missed yesterday, tienes right today,

@@ -178,7 +178,7 @@ class SettingsWindowTest : public QObject {
     QVERIFY(WindowSession::WriteFile("Parlavo.ini", kInstalledIni + "[Options]\r\npausetime=" + pausetime + "\r\n"));
     TfrmVerbTester& w = session_->Open();
     QCOMPARE(Child<TNewRealEdit>(w, "reTimeDelay")->text(), shown);
-    QVERIFY(!w.CopyingOptions);
+    QVERIFY(!w.CopyingOptions());
     // Field text that is no number keeps the pause time; option clicks still copy.
     Child<TNewRealEdit>(w, "reTimeDelay")->setText("-");
     Click(Child<QCheckBox>(w, "cbBeep"));
@@ -187,7 +187,7 @@ class SettingsWindowTest : public QObject {
     Child<TNewRealEdit>(w, "reTimeDelay")->setText("1..");
     Click(Child<QCheckBox>(w, "cbBeep"));
     QVERIFY(w.Session().Options().beep);
-    QVERIFY(!w.CopyingOptions);
+    QVERIFY(!w.CopyingOptions());
   }
 
   // The options read the pause field the way the field itself does: what it calls
