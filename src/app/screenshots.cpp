@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -60,7 +61,8 @@ bool LayOutSampleResults(const QString& folder) {
   };
   // Answers from before "History.txt" existed: no day.
   for (int i = 0; i < 30; ++i) answer(i % 6, 40);
-  const Day today = LocalNow().day;
+  const LocalDateTime now = LocalNow();
+  const Day today = now.day;
   for (int ago = 45; ago >= 0; --ago) {
     if (next(3) == 0 && ago != 0) continue;  // not every day
     const std::size_t first = results.size() + 1;
@@ -68,7 +70,10 @@ bool LayOutSampleResults(const QString& folder) {
     // Newer verbs come in as the weeks go by, so the older ones were last practised earlier.
     const int oldest = (45 - ago) * 8 / 45, newest = 8 + (45 - ago) * (kFormCount - 8) / 45;
     for (int i = 0; i < answers; ++i) answer(oldest + static_cast<int>(next(newest - oldest)), 85 - ago);
-    history.push_back(FormatHistoryLine(RunEntry({today - ago, 18 * 3600}, results, results.size() + 1 - first)));
+    // The evening, except today's run: it started no later than now, or it would be
+    // a run from a clock set wrong.
+    const int start = ago == 0 ? std::min(18 * 3600, now.secondOfDay) : 18 * 3600;
+    history.push_back(FormatHistoryLine(RunEntry({today - ago, start}, results, results.size() + 1 - first)));
   }
   return WriteLines(folder + "Results.txt", results) && WriteLines(folder + "History.txt", history);
 }
