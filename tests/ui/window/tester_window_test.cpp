@@ -307,13 +307,23 @@ class TesterWindowTest : public QObject {
     QCOMPARE(w_->Session().Results()->ResultLines.size(), std::size_t(1));
   }
 
-  // CLOSE at once after the answer, with its pause still running, keeps it.
-  void anAnswerClosedInItsPauseIsKept() {
+  // CLOSE, or the quiet end of a signal or a logout, at once after the answer, with
+  // its pause still running, keeps it.
+  void anAnswerEndedInItsPauseIsKept_data() {
+    QTest::addColumn<bool>("signal");
+    QTest::newRow("CLOSE") << false;
+    QTest::newRow("signal") << true;
+  }
+  void anAnswerEndedInItsPauseIsKept() {
+    QFETCH(bool, signal);
     Open();
     QVERIFY(AskTener(kPresentRow, "tengo"));
     Type(Child<QTextEdit>(w_, "reVerb"), "tengo");
     QVERIFY(Child<QTimer>(w_, "tm500")->isActive());
-    session_->Close();
+    if (signal)
+      w_->EndQuietly();
+    else
+      session_->Close();
     QCOMPARE(ResultFileLines(), QList<QByteArray>{"tengo,tener,1,1,1,10,0\r"});
   }
 
