@@ -6,9 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <optional>
+
+#include "unprivileged.h"
 
 namespace parlavo {
 namespace {
@@ -86,10 +87,11 @@ TEST_F(AppFoldersTest, ModeFollowsWhatLiesBesideTheProgram) {
 }
 
 TEST_F(AppFoldersTest, ReadOnlySettingsBesideTheProgramMeanInstalled) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
   Write(Bin() + "Parlavo.ini", "read-only copy");
   ASSERT_TRUE(QFile::setPermissions(Bin() + "Parlavo.ini", QFile::ReadOwner));
-  const AppFolders folders = DecideAppFolders(Bin());
+  AppFolders folders;
+  if (!fixtures::RunUnprivileged([&] { folders = DecideAppFolders(Bin()); }))
+    GTEST_SKIP() << fixtures::kCannotDropPrivilege;
   EXPECT_EQ(folders.mode, FolderMode::Installed);
   EXPECT_EQ(folders.shippedSettings, Bin() + "Parlavo.ini");  // the copy beside it seeds the learner's
 }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "status_failure.h"
+#include "unprivileged.h"
 
 namespace parlavo {
 namespace {
@@ -67,9 +68,10 @@ TEST_F(AtomicFileTest, FailingWriterLeavesOldFile) {
 }
 
 TEST_F(AtomicFileTest, UnwritableFolderNamesFileAndReason) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-  const std::string error = FailureMessage(WriteFileAtomically(path, [](std::ostream& o) { o << "x"; }));
+  std::string error;
+  const auto write = [&] { error = FailureMessage(WriteFileAtomically(path, [](std::ostream& o) { o << "x"; })); };
+  if (!fixtures::RunUnprivileged(write)) GTEST_SKIP() << fixtures::kCannotDropPrivilege;
   EXPECT_NE(error.find("out.txt"), std::string::npos) << error;
   EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
   fs::permissions(dir, fs::perms::owner_all);

@@ -123,16 +123,17 @@ TEST_P(FileManSaveFailure, KeepsThePreviousFileAndTheLinesAndReportsOnce) {
   WriteBytes(path, "hablo,hablar,1,1,0,10,4\r\n");
   TFileMan results(path);
   results.ResultLines.push_back("como,comer,1,1,0,9,3");
-  {
+  const bool ran = fixtures::RunUnprivileged([&] {
     FailingWrites failing(GetParam(), dir.Path());
-    if (!failing.Works()) GTEST_SKIP() << "this user can write into read-only folders";
+    ASSERT_TRUE(failing.Works());
     EXPECT_FALSE(results.Save());
     EXPECT_TRUE(results.SaveFailedNewly());
     EXPECT_NE(FailureMessage(results.SaveStatus()).find(path), std::string::npos) << results.SaveStatus();
     EXPECT_FALSE(results.Save());
     EXPECT_FALSE(results.SaveFailedNewly()) << "a lasting failure is reported once";
     EXPECT_NE(FailureMessage(results.SaveStatus()), "");
-  }
+  });
+  if (!ran) GTEST_SKIP() << fixtures::kCannotDropPrivilege;
   EXPECT_EQ(ReadBytes(path), "hablo,hablar,1,1,0,10,4\r\n");
   EXPECT_EQ(results.ResultLines.size(), 2u);
   EXPECT_TRUE(results.Save());
@@ -206,14 +207,16 @@ TEST(UnsavedAnswers, GoToAFileOfTheirOwnBesideTheResults) {
   EXPECT_EQ(results.WriteUnsavedLines(now).path, dir.File("Results-unsaved-20261210-140509-2.txt"))
       << "an earlier file of the same second is kept";
 
-  FailingWrites failing(WriteFailure::kReadOnlyFolder, dir.Path());
-  if (failing.Works()) {  // root writes into read-only folders
+  const bool ran = fixtures::RunUnprivileged([&] {
+    FailingWrites failing(WriteFailure::kReadOnlyFolder, dir.Path());
+    ASSERT_TRUE(failing.Works());
     now.tm_sec = 10;
     const TFileMan::UnsavedLinesFile failed = results.WriteUnsavedLines(now);
     EXPECT_EQ(failed.path, "");
     const std::string error = FailureMessage(failed.status);
     EXPECT_NE(error.find("Results-unsaved-20261210-140510.txt"), std::string::npos) << error;
-  }
+  });
+  if (!ran) GTEST_SKIP() << fixtures::kCannotDropPrivilege;
 }
 
 // Only the answers that are not in the file count as unsaved.

@@ -207,11 +207,12 @@ TEST_P(IniFileWriteFailure, ReportsTheFileAndLeavesTheOldOneWhole) {
   WriteBytes(path, before);
   IniFile ini(path);
   std::string error;
-  {
+  const bool ran = fixtures::RunUnprivileged([&] {
     FailingWrites failing(GetParam(), dir.Path());
-    if (!failing.Works()) GTEST_SKIP() << "this user can write into read-only folders";
+    ASSERT_TRUE(failing.Works());
     error = FailureMessage(ini.Write("Options", {{"exact", "0"}, {"beep", "0"}, {"pausetime", "0.75"}}));
-  }
+  });
+  if (!ran) GTEST_SKIP() << fixtures::kCannotDropPrivilege;
   EXPECT_NE(error.find(path), std::string::npos) << error;
   EXPECT_EQ(ReadBytes(path), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1)

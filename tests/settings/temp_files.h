@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "unprivileged.h"
+
 namespace parlavo::fixtures {
 
 // A fresh folder under the system's temporary folder, removed with its content.
@@ -66,7 +68,8 @@ enum class WriteFailure { kReadOnlyFolder, kDiskFull };
 
 // Makes writes into `dir` fail while it lives. A full disk is imitated with a tiny
 // file size limit (works for root too); a read-only folder does not stop root, so
-// Works() tells whether the failure is real on this machine.
+// it is made inside fixtures::RunUnprivileged, and Works() tells whether the
+// folder really refuses the writes.
 class FailingWrites {
  public:
   FailingWrites(WriteFailure how, const std::filesystem::path& dir) : how_(how), dir_(dir) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "atomic_file.h"
+#include "unprivileged.h"
 #include "verb_fixtures.h"
 
 namespace parlavo {
@@ -96,10 +97,10 @@ TEST_F(ExportCommandTest, VerbDataFromAnotherFolderListingHere) {
 }
 
 TEST_F(ExportCommandTest, UnwritableFolderLeavesNoFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
   WriteVerbIni(ComposeVerbFile(fixtures::CrLf({"@ser;to be", ""})));
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(Run(ExportKind::AllVerbs), 2);
+  if (!fixtures::RunUnprivileged([&] { EXPECT_EQ(Run(ExportKind::AllVerbs), 2); }))
+    GTEST_SKIP() << fixtures::kCannotDropPrivilege;
   EXPECT_NE(err.str().find("AllVerbs.txt"), std::string::npos) << err.str();
   EXPECT_NE(err.str().find("Permission denied"), std::string::npos) << err.str();
   fs::permissions(dir, fs::perms::owner_all);
