@@ -167,6 +167,14 @@ string_view SpecialVosForm(string_view infinitive, int tense) {
 
 }  // namespace
 
+string_view RegularStemOf(string_view infinitive) { return TrimmedStem(infinitive); }
+
+std::string RegularEndingOf(string_view infinitive, int tense, int person) {
+  std::string ending;
+  AppendRegularForm(ending, {}, VerbClassOf(infinitive), tense, person);
+  return ending;
+}
+
 string_view CompoundAuxiliary(int tense, int person) {
   const SharedTable* table = AuxiliaryTable(tense);
   const int row = RowOf(person);

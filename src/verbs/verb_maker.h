@@ -32,6 +32,12 @@ inline constexpr std::size_t kMostVerbs = 50'000;
 using FormTable = std::array<std::array<std::string, 6>, 10>;
 FormTable EmptyFormTable();
 
+// What a regular form is made of: the stem ("ten" for "tener", a trailing "se"
+// dropped) and the ending the tables add to it for an item, theme vowel included
+// ("er\xE9" for the future yo of tener); "ERROR" where the tables have no ending.
+std::string_view RegularStemOf(std::string_view infinitive);
+std::string RegularEndingOf(std::string_view infinitive, int tense, int person);
+
 // FileTenseCode of a tense outside 1..15.
 inline constexpr int kNoFileTenseCode = 99;
 
