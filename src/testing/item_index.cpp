@@ -29,11 +29,12 @@ ItemIndex::ItemIndex(const VerbList& verbs) : verbs_(&verbs) {
     bool usual = true;
     for (; end != verbs.end() && end->Infinitive() == first.Infinitive(); ++end, ++count) {
       const TVerb& item = *end;
-      usual = usual && VerbList::SameRun(first, item) && item.Tense <= kTenseCount && item.Person <= kPersonCount &&
+      usual = usual && item.Tense <= kTenseCount && item.Person <= kPersonCount &&
               offsets.at[item.Tense][item.Person] == static_cast<int>(count);
     }
-    usual = usual && count == static_cast<std::size_t>(kItemsPerVerb);
-    verbItems_.try_emplace(std::string(first.Infinitive()), VerbItems{{begin, end, count}, usual});
+    const ItemRange items{begin, end, count};
+    usual = usual && count == static_cast<std::size_t>(kItemsPerVerb) && verbs.SideBySide(items);
+    verbItems_.try_emplace(std::string(first.Infinitive()), VerbItems{items, usual});
     begin = end;
   }
 }
@@ -57,7 +58,7 @@ const TVerb* ItemIndex::Find(std::string_view infinitive, int person, int tense)
   // The usual layout is checked once when the index is built, so no item before
   // the one wanted is read here: reading one is a trip to memory.
   if (verb->usualLayout)
-    return offset < 0 ? nullptr : &VerbList::Later(verb->items.front(), static_cast<std::size_t>(offset));
+    return offset < 0 ? nullptr : &VerbList::Nth(verb->items, static_cast<std::size_t>(offset));
   const auto key = [](const TVerb& item) { return item.Tense * 16 + item.Person; };
   const int wanted = tense * 16 + person;
   const auto it = std::lower_bound(verb->items.begin(), verb->items.end(), wanted,

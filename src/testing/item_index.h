@@ -23,10 +23,10 @@ class ItemIndex {
   // Every item of one verb in file order (empty for a verb not in the data).
   ItemRange ItemsOf(std::string_view infinitive) const;
   // A number for each item of the list, below IndexBound(), for tables by item.
-  std::size_t IndexOf(const TVerb& item) const { return verbs_->SlotOf(item); }
-  std::size_t IndexBound() const { return verbs_->SlotCount(); }
+  std::size_t IndexOf(const TVerb& item) const { return verbs_->NumberOf(item); }
+  std::size_t IndexBound() const { return verbs_->NumberBound(); }
   // The item of a number IndexOf gave.
-  const TVerb& At(std::size_t index) const { return verbs_->ItemInSlot(index); }
+  const TVerb& At(std::size_t index) const { return verbs_->ItemNumbered(index); }
 
  private:
   const VerbList* verbs_;

@@ -1,34 +1,14 @@
 #include "verb_list.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 namespace parlavo {
 
 namespace {
-// Large enough that the shipped data fills a few dozen blocks, small enough that a
-// test list wastes little.
-constexpr std::size_t kBlockBytes = 64 * 1024;
 // How many slots an item can look back to its verb's texts.
 constexpr std::size_t kLongestRun = 0xFF;
 }  // namespace
-
-std::string_view VerbList::Keep(std::string_view text) {
-  if (text.empty()) return {};
-  if (text.size() > left_) {
-    const std::size_t bytes = std::max(kBlockBytes, text.size());
-    blocks_.push_back(std::make_unique_for_overwrite<char[]>(bytes));
-    free_ = blocks_.back().get();
-    left_ = bytes;
-    blockBytes_ += bytes;
-  }
-  const std::string_view kept(free_, text.size());
-  std::memcpy(free_, text.data(), text.size());
-  free_ += text.size();
-  left_ -= text.size();
-  return kept;
-}
 
 void VerbList::StartRun(const VerbText& texts) {
   runs_.push_back({slots_.size(), itemCount_});
@@ -101,7 +81,18 @@ void VerbList::ReserveMore(std::size_t items, std::size_t verbs) {
 
 std::size_t VerbList::BytesUsed() const {
   return slots_.capacity() * sizeof(VerbSlot) + runs_.capacity() * sizeof(Run) + verbs_.size() * sizeof(VerbText) +
-         blockBytes_ + blocks_.capacity() * sizeof(blocks_[0]);
+         texts_.BytesUsed();
+}
+
+bool VerbList::SideBySide(const ItemRange& range) const {
+  if (range.empty()) return true;
+  // Side by side when every item looks back to the first one's slot of texts.
+  const TVerb& first = range.front();
+  if (first.back_ == 0) return false;
+  const VerbSlot* texts = AsSlot(first) - first.back_;
+  for (const TVerb& item : range)
+    if (item.back_ == 0 || AsSlot(item) - item.back_ != texts) return false;
+  return true;
 }
 
 void VerbList::clear() {
@@ -109,10 +100,7 @@ void VerbList::clear() {
   runs_.clear();
   itemCount_ = 0;
   verbs_.clear();
-  blocks_.clear();
-  blockBytes_ = 0;
-  free_ = nullptr;
-  left_ = 0;
+  texts_.clear();
 }
 
 }  // namespace parlavo

@@ -1,22 +1,42 @@
 // The verb item list: all items of all verbs in file order, and the texts they
-// refer to. Each verb's infinitive and translation are kept once, in a slot before
-// its items, and forms are packed into large blocks, so a load makes a few hundred
-// allocations instead of several per item.
+// refer to, in one vector of 8-byte slots and a text arena.
+//
+// Layout (the whole of it; nothing outside this file and TVerb depends on it):
+//
+//   slots_   [ texts A | A1 | A2 | ... | A153 | texts B | B1 | ... ]
+//                 ^        |    |
+//                 +--------+----+  an item's back_ counts the slots back to its
+//                                  verb's texts: 1 for A1, 2 for A2 ... (at most 255;
+//                                  a longer verb starts another run with the same texts)
+//   texts    a pointer to the verb's VerbText in verbs_ (a deque: it never moves)
+//   VerbText { Infinitive, Translation, Forms }: views into the TextArena
+//   item     formOffset:19 | withAuxiliary:1 | formSize:12 | back:8 | Person:8 |
+//            Tense:8 | Irregular:1 | VerbClass:2            (8 bytes, no pointer)
+//            its form: formSize bytes at Forms + formOffset, after the tense's
+//            auxiliary when withAuxiliary (compound tenses keep only the participle)
+//   runs_    where each slot of texts lies and how many items come before it, so
+//            iterating skips the texts and operator[] finds an item by a search
+//
+// A slot is a union of the texts' pointer and an item; an item finds its texts by
+// stepping back_ slots from its own address (TVerb::Verb), which is why items
+// live only here and are never copied out.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <iterator>
-#include <memory>
 #include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "text_arena.h"
 #include "verb.h"
 
 namespace parlavo {
+
+struct ItemRange;
 
 class VerbList {
   // Items that share one slot of texts.
@@ -121,24 +141,24 @@ class VerbList {
   inline const_iterator begin() const;
   inline const_iterator end() const;
 
-  // Where an item lies among the list's slots: below SlotCount(), unique per item,
-  // stable while the list lives. Not every slot holds an item.
-  std::size_t SlotOf(const TVerb& item) const { return static_cast<std::size_t>(AsSlot(item) - slots_.data()); }
-  std::size_t SlotCount() const { return slots_.size(); }
-  // The item in a slot that SlotOf gave.
-  const TVerb& ItemInSlot(std::size_t slot) const { return slots_[slot].item; }
-  // The item `steps` places after `item`, when SameRun says that one follows it.
-  static const TVerb& Later(const TVerb& item, std::size_t steps) { return (AsSlot(item) + steps)->item; }
-  // Whether both items refer to one slot of texts, so no such slot lies between
-  // them (a verb's items share one unless the verb has more than 255).
-  static bool SameRun(const TVerb& item, const TVerb& later) {
-    return item.back_ != 0 && later.back_ != 0 && AsSlot(item) - item.back_ == AsSlot(later) - later.back_;
-  }
+  // A number for an item of this list, for tables by item: below NumberBound(),
+  // unique per item, stable while the list lives. Not every number names an item.
+  std::size_t NumberOf(const TVerb& item) const { return static_cast<std::size_t>(AsSlot(item) - slots_.data()); }
+  std::size_t NumberBound() const { return slots_.size(); }
+  // The item of a number NumberOf gave.
+  const TVerb& ItemNumbered(std::size_t number) const { return slots_[number].item; }
+
+  // Whether the items of `range` (from this list) lie side by side with no texts
+  // between them, so that Nth finds any of them without reading those before it.
+  // A loaded verb's items always do; a verb of more than 255 items does not.
+  bool SideBySide(const ItemRange& range) const;
+  // The n-th item of a range SideBySide accepted (n below its size).
+  static inline const TVerb& Nth(const ItemRange& range, std::size_t n);
 
  private:
   static const VerbSlot* AsSlot(const TVerb& item) { return reinterpret_cast<const VerbSlot*>(&item); }
   // A copy of `text` that lives as long as the list.
-  std::string_view Keep(std::string_view text);
+  std::string_view Keep(std::string_view text) { return texts_.Keep(text); }
   // Begins a run of items sharing `texts` (whose views the list already keeps).
   void StartRun(const VerbText& texts);
   // Appends an item to the last run, or to a new run with its texts when an item
@@ -153,10 +173,7 @@ class VerbList {
   std::vector<Run> runs_;  // in slot order
   std::size_t itemCount_ = 0;
   std::deque<VerbText> verbs_;  // a deque never moves what it holds
-  std::vector<std::unique_ptr<char[]>> blocks_;
-  std::size_t blockBytes_ = 0;  // bytes of all blocks
-  char* free_ = nullptr;        // the unused rest of the last block
-  std::size_t left_ = 0;
+  TextArena texts_;
 };
 
 // Consecutive items of a list, with their count.
@@ -173,5 +190,6 @@ struct ItemRange {
 
 inline VerbList::const_iterator VerbList::begin() const { return {this, 0, 0}; }
 inline VerbList::const_iterator VerbList::end() const { return {this, slots_.size(), runs_.size()}; }
+inline const TVerb& VerbList::Nth(const ItemRange& range, std::size_t n) { return (AsSlot(range.front()) + n)->item; }
 
 }  // namespace parlavo

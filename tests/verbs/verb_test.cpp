@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -95,14 +96,46 @@ TEST(VerbList, ItemsAloneInOrderAcrossVerbs) {
       EXPECT_EQ(item.Form(), expected[i]) << c.what << " " << i;
       EXPECT_EQ(&list[i], &item) << c.what << " " << i;
       EXPECT_EQ(item.Infinitive(), expected[i].substr(0, item.Infinitive().size())) << c.what << " " << i;
-      EXPECT_EQ(&list.ItemInSlot(list.SlotOf(item)), &item) << c.what;
-      EXPECT_LT(list.SlotOf(item), list.SlotCount()) << c.what;
-      slots.insert(list.SlotOf(item));
+      EXPECT_EQ(&list.ItemNumbered(list.NumberOf(item)), &item) << c.what;
+      EXPECT_LT(list.NumberOf(item), list.NumberBound()) << c.what;
+      slots.insert(list.NumberOf(item));
       ++i;
     }
     EXPECT_EQ(i, expected.size()) << c.what;
     EXPECT_EQ(slots.size(), expected.size()) << c.what;
   }
+}
+
+// A verb's items found by position must be the items walked in order, and only a
+// range that really lies side by side may be read so.
+TEST(VerbList, SideBySideRangesAreReadByPosition) {
+  const struct {
+    const char* what;
+    int items;
+    bool sideBySide;
+  } cases[] = {
+      {"a verb of the loader's size", 153, true},
+      {"one item", 1, true},
+      {"more items than can look back to one slot of texts", 300, false},
+  };
+  for (const auto& c : cases) {
+    VerbList list;
+    list.Add("comer", "como", false, 1, 1, "to eat");
+    for (int i = 0; i < c.items; ++i) list.Add("hablar", std::to_string(i), false, 1, 1, "to speak");
+    list.Add("vivir", "vivo", false, 1, 1, "to live");
+    auto first = std::next(list.begin());
+    const ItemRange range{first, std::next(first, c.items), static_cast<std::size_t>(c.items)};
+    EXPECT_EQ(list.SideBySide(range), c.sideBySide) << c.what;
+    if (!c.sideBySide) continue;
+    std::size_t n = 0;
+    for (const TVerb& item : range) EXPECT_EQ(&VerbList::Nth(range, n++), &item) << c.what;
+  }
+  VerbList list;
+  EXPECT_TRUE(list.SideBySide({list.begin(), list.end(), 0})) << "an empty range";
+  // Two verbs' items together share no slot of texts.
+  list.Add("hablar", "hablo", false, 1, 1, "to speak");
+  list.Add("comer", "como", false, 1, 1, "to eat");
+  EXPECT_FALSE(list.SideBySide({list.begin(), list.end(), 2}));
 }
 
 TEST(TVerb, ClassAndEndingFromInfinitive) {
