@@ -33,11 +33,13 @@
 #include "num_edit.h"
 #include "page_control.h"
 #include "question_loop.h"
+#include "run_out.h"
 #include "verb_ini_fixture.h"
 
 using namespace parlavo;
 using parlavo::fixtures::Child;
 using parlavo::fixtures::FakePlatform;
+using parlavo::fixtures::RunOut;
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
@@ -315,7 +317,9 @@ class MainWindowTest : public QObject {
     Type(Child<QTextEdit>(window_, "reVerb"), expected);
     QCOMPARE(platform_.beeps, 3);
     QVERIFY(Child<QTimer>(window_, "tm500")->isActive());
-    QTRY_COMPARE(Child<QListWidget>(window_, "lbVerbs")->currentRow(), 1);
+    QCOMPARE(Child<QListWidget>(window_, "lbVerbs")->currentRow(), 0);  // the pause holds the question
+    QVERIFY(RunOut(Child<QTimer>(window_, "tm500")));
+    QCOMPARE(Child<QListWidget>(window_, "lbVerbs")->currentRow(), 1);
     QCOMPARE(window_->Session().Results()->ResultLines.size(), std::size_t(1));
     QVERIFY(window_->Session().Results()->ResultLines[0].rfind(FromQString(expected) + ",", 0) == 0);
     QVERIFY(Child<QTextEdit>(window_, "reVerb")->toPlainText().isEmpty());

@@ -26,12 +26,14 @@
 #include "progress_chart.h"
 #include "question_loop.h"
 #include "review.h"
+#include "run_out.h"
 #include "text_codec.h"
 #include "today_line.h"
 #include "window_session.h"
 
 using namespace parlavo;
 using parlavo::fixtures::Child;
+using parlavo::fixtures::RunOut;
 using parlavo::fixtures::Type;
 using parlavo::fixtures::WindowSession;
 
@@ -77,16 +79,23 @@ class PracticeWindowTest : public QObject {
   }
 
   // Answers the current question by typing its form; with `help` the learner first
-  // asks for the answer (score -10). Returns once the pause is over.
+  // asks for the answer (score -10). Returns once the pause is over, run out at once.
   void Answer(bool help) {
     if (help) Click(Child<QPushButton>(w_, "bnAnswer"));
     Child<QTextEdit>(w_, "reVerb")->setFocus();
     Type(Child<QTextEdit>(w_, "reVerb"), ToQString(w_->Session().Loop().ExpectedForm()));
     QVERIFY(w_->Session().Loop().Answered());
-    QTRY_VERIFY(!Child<QTimer>(w_, "tm500")->isActive());
+    QVERIFY(Child<QTimer>(w_, "tm500")->isActive());
+    QVERIFY(RunOut(Child<QTimer>(w_, "tm500")));
   }
 
   QDialog* Summary() const { return w_->findChild<QDialog*>("dlgTestSummary"); }
+  // A closed summary deletes itself once the event loop gets back to it, as the
+  // program's loop does at once.
+  void SummaryGone() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!Summary());
+  }
 
   void Choose(const QString& preset) {
     Child<QComboBox>(w_, "cbSimple")->setCurrentIndex(Child<QComboBox>(w_, "cbSimple")->findText(preset));
@@ -160,7 +169,7 @@ class PracticeWindowTest : public QObject {
       QTest::keyClick(summary, Qt::Key_Escape);
     else
       Click(summary->findChild<QPushButton*>(way));
-    QTRY_VERIFY(!Summary() || !Summary()->isVisible());
+    SummaryGone();
 
     QCOMPARE(Child<QListWidget>(w_, "lbVerbs")->count(), rowsAfter);
     if (onlyTheMissedOne) {
@@ -237,7 +246,7 @@ class PracticeWindowTest : public QObject {
     QVERIFY(summary);
     QVERIFY(!summary->findChild<QPushButton*>("bnPractiseMissed")->isEnabled());
     QTest::keyClick(summary, Qt::Key_Return);
-    QTRY_VERIFY(!Summary() || !Summary()->isVisible());
+    SummaryGone();
     QCOMPARE(Child<QListWidget>(w_, "lbVerbs")->count(), 3);
   }
 

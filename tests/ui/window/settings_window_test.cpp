@@ -17,10 +17,12 @@
 #include "fonts.h"
 #include "main_window.h"
 #include "num_edit.h"
+#include "run_out.h"
 #include "window_session.h"
 
 using namespace parlavo;
 using parlavo::fixtures::Child;
+using parlavo::fixtures::RunOut;
 using parlavo::fixtures::WindowSession;
 
 namespace {
@@ -433,12 +435,15 @@ class SettingsWindowTest : public QObject {
     TfrmVerbTester& w = session_->Open();
     const bool beep = w.Session().Options().beep;
     Click(Child<QCheckBox>(w, "cbBeep"));
-    QTRY_VERIFY(OptionsSection(WindowSession::ReadFile("Parlavo.ini")).contains(beep ? "beep=0" : "beep=1"));
+    QVERIFY(Child<QTimer>(w, "tmSettings")->isActive());
+    QVERIFY(RunOut(Child<QTimer>(w, "tmSettings")));
+    QVERIFY(OptionsSection(WindowSession::ReadFile("Parlavo.ini")).contains(beep ? "beep=0" : "beep=1"));
 
     const QByteArray before = WindowSession::ReadFile("Parlavo.ini");
     ChooseOnShownAdvancedPage(w);
     QVERIFY(Child<QTimer>(w, "tmSettings")->isActive());
-    QTRY_VERIFY(WindowSession::ReadFile("Parlavo.ini") != before);
+    QVERIFY(RunOut(Child<QTimer>(w, "tmSettings")));
+    QVERIFY(WindowSession::ReadFile("Parlavo.ini") != before);
     TfrmVerbTester* crashed = session_->window.release();  // as after a crash: no shutdown has run
     crashed->hide();
     TfrmVerbTester& next = session_->Open();

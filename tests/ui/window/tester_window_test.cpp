@@ -27,12 +27,14 @@
 #include "num_edit.h"
 #include "page_control.h"
 #include "question_loop.h"
+#include "run_out.h"
 #include "text_codec.h"
 #include "window_session.h"
 
 using namespace parlavo;
 using parlavo::fixtures::Child;
 using parlavo::fixtures::FakePlatform;
+using parlavo::fixtures::RunOut;
 using parlavo::fixtures::Type;
 using parlavo::fixtures::WindowSession;
 
@@ -110,8 +112,9 @@ class TesterWindowTest : public QObject {
     return false;
   }
 
+  // The pause after a right answer, over at once.
   void EndPause() {
-    if (Child<QTimer>(w_, "tm500")->isActive()) QTRY_VERIFY(!Child<QTimer>(w_, "tm500")->isActive());
+    if (Child<QTimer>(w_, "tm500")->isActive()) QVERIFY(RunOut(Child<QTimer>(w_, "tm500")));
   }
 
  private slots:
@@ -300,9 +303,8 @@ class TesterWindowTest : public QObject {
     QCOMPARE(Colours(Child<QTextEdit>(w_, "reVerb")), QString("ggggg"));
     QCOMPARE(Child<QListWidget>(w_, "lbVerbs")->currentRow(), row);
     QCOMPARE(ResultFileLines(), QList<QByteArray>{"tengo,tener,1,1,1,10,0\r"});
-    Child<QTimer>(w_, "tm500")->start(0);
-    QTRY_COMPARE(Child<QListWidget>(w_, "lbVerbs")->currentRow(),
-                 (row + 1) % Child<QListWidget>(w_, "lbVerbs")->count());
+    QVERIFY(RunOut(Child<QTimer>(w_, "tm500")));
+    QCOMPARE(Child<QListWidget>(w_, "lbVerbs")->currentRow(), (row + 1) % Child<QListWidget>(w_, "lbVerbs")->count());
     QVERIFY(Child<QTextEdit>(w_, "reVerb")->toPlainText().isEmpty());
     QCOMPARE(w_->Session().Results()->ResultLines.size(), std::size_t(1));
   }
@@ -498,9 +500,12 @@ class TesterWindowTest : public QObject {
     QCOMPARE(platform_->messages.size(), std::size_t(1));
     QCOMPARE(platform_->messages[0].title, QString("Error"));
     QVERIFY2(platform_->messages[0].text.contains("Results.txt"), qPrintable(platform_->messages[0].text));
-    // The saver's attempts do not repeat it, and the folder is left alone.
-    Child<QTimer>(w_, "tmSaver")->start(1);
-    QTest::qWait(30);
+    // The saver's attempts do not repeat it, and the folder is left alone. Each
+    // attempt fails, so the saver goes on trying soon.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      QVERIFY(RunOut(Child<QTimer>(w_, "tmSaver")));
+      QCOMPARE(Child<QTimer>(w_, "tmSaver")->interval(), TfrmVerbTester::kRetryInterval);
+    }
     session_->Close();
     QCOMPARE(platform_->messages.size(), std::size_t(1));
     QVERIFY(QFileInfo("Results.txt/blocked").isDir());
@@ -530,12 +535,13 @@ class TesterWindowTest : public QObject {
     QCOMPARE(platform_->messages.size(), std::size_t(1));
     QVERIFY2(platform_->messages[0].text.contains("Results.txt"), qPrintable(platform_->messages[0].text));
     QCOMPARE(Child<QTimer>(w_, "tmSaver")->interval(), TfrmVerbTester::kRetryInterval);  // tried again soon
-    Child<QTimer>(w_, "tmSaver")->start(1);
-    QTest::qWait(30);
+    QVERIFY(RunOut(Child<QTimer>(w_, "tmSaver")));  // the retry fails too, untold
+    QCOMPARE(Child<QTimer>(w_, "tmSaver")->interval(), TfrmVerbTester::kRetryInterval);
     QCOMPARE(platform_->messages.size(), std::size_t(1));
 
     UnblockFile("Results.txt");  // the next save gets through, with the line kept in memory
-    QTRY_VERIFY(QFileInfo("Results.txt").isFile());
+    QVERIFY(RunOut(Child<QTimer>(w_, "tmSaver")));
+    QVERIFY(QFileInfo("Results.txt").isFile());
     QCOMPARE(ResultFileLines(), QList<QByteArray>{"tengo,tener,1,1,1,10,0\r"});
     QCOMPARE(Child<QTimer>(w_, "tmSaver")->interval(), TfrmVerbTester::kSaverInterval);
 
