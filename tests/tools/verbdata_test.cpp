@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -186,8 +187,9 @@ TEST_F(VerbDataTest, DecompileRefusesInvalidFile) {
 }
 
 // Runs the built tool; returns its exit status and captures standard output.
-int RunTool(const std::string& arguments, std::string& output) {
-  const std::string command = std::string(VERBDATA_PATH) + " " + arguments + " 2>&1";
+int RunTool(const std::string& arguments, std::string& output, const fs::path& folder = {}) {
+  const std::string inFolder = folder.empty() ? "" : "cd '" + folder.string() + "' && ";
+  const std::string command = inFolder + std::string(VERBDATA_PATH) + " " + arguments + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return -1;
   output.clear();
@@ -213,6 +215,54 @@ TEST_F(VerbDataTest, CommandLine) {
   EXPECT_EQ(out.rfind("invalid: ", 0), 0u) << out;
   EXPECT_NE(RunTool("", out), 0);
   EXPECT_NE(RunTool("compile " + Path("verbs.txt"), out), 0);
+}
+
+TEST_F(VerbDataTest, ExplainNamesTheRulesOfEveryItem) {
+  Write("verbs.txt",
+        "@hablar;to speak\n"
+        "@tener;to have\n"
+        "00:,ten,tenga,,tengan,\n"
+        "01:tengo,tienes,tiene,,tienen,\n"
+        "03:tuve,tuviste,tuvo,tuvimos,tuvieron,tuvisteis\n"
+        "04:tendr\xC3\xA9,tendr\xC3\xA1s,tendr\xC3\xA1,tendremos,tendr\xC3\xA1n,tendr\xC3\xA9is\n"
+        "06:tenga,tengas,tenga,tengamos,tengan,teng\xC3\xA1is\n"
+        "07:tuviera,tuvieras,tuviera,tuvi\xC3\xA9ramos,tuvieran,tuvierais\n");
+  ASSERT_EQ(CompileVerbData(Path("verbs.txt"), Path("verb.ini"), err), 0) << err.str();
+  std::ostringstream out;
+  ASSERT_EQ(ExplainVerbData("Tener", true, Path("verb.ini"), out, err), 0) << err.str();
+  const std::string tsv = out.str();
+  EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\n'), 153);
+  for (const char* line : {"Present\tYo\ttengo\tyo-g\n", "Present\tT\xC3\xBA\ttienes\tstem-e-ie\n",
+                           "Present\tNosotros\ttenemos\tregular\n",
+                           "Subjunctive - Imperfect\tYo\ttuviera\tfrom-preterite+strong-preterite\n",
+                           "Subjunctive - Present\tUstedes\ttengan\tfrom-yo-present+yo-g\n",
+                           "Future\t\xC3\x89l\ttendr\xC3\xA1\tfuture-stem\n", "Imperative\tT\xC3\xBA\tten\tunique\n",
+                           "Perfect\tYo\the tenido\tregular\n", "Gerund\tYo\tteniendo\tregular\n"})
+    EXPECT_NE(tsv.find(line), std::string::npos) << line;
+
+  out.str("");
+  ASSERT_EQ(ExplainVerbData("tener", false, Path("verb.ini"), out, err), 0);
+  EXPECT_EQ(out.str().rfind("tener: g in yo, e>ie, strong preterite tuv-, future tendr-; by heart: ten\n", 0), 0u)
+      << out.str();
+  out.str("");
+  ASSERT_EQ(ExplainVerbData("hablar", false, Path("verb.ini"), out, err), 0);
+  EXPECT_EQ(out.str().rfind("hablar: regular\n", 0), 0u) << out.str();
+
+  // Errors: a verb the data lacks, a file that is no data file; nothing on `out`.
+  out.str("");
+  EXPECT_EQ(ExplainVerbData("comer", true, Path("verb.ini"), out, err), 1);
+  EXPECT_NE(err.str().find("No verb 'comer'"), std::string::npos) << err.str();
+  EXPECT_EQ(ExplainVerbData("tener", true, Path("verbs.txt"), out, err), 1);
+  EXPECT_NE(err.str().find("Cannot read the verbs of"), std::string::npos) << err.str();
+  EXPECT_EQ(out.str(), "");
+
+  // The command line: verb.ini in the current folder, or the file --data names.
+  std::string shell;
+  ASSERT_EQ(RunTool("explain tener --tsv --data " + Path("verb.ini"), shell), 0) << shell;
+  EXPECT_EQ(shell, tsv);
+  ASSERT_EQ(RunTool("explain tener --tsv", shell, dir), 0) << shell;
+  EXPECT_EQ(shell, tsv);
+  EXPECT_NE(RunTool("explain", shell), 0) << shell;
 }
 
 }  // namespace
