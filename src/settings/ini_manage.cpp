@@ -33,7 +33,8 @@ const std::pair<std::string_view, OptionField> kOptionKeys[] = {
     {"move", &TOptions::move},           {"excel", &TOptions::excel},     {"eng", &TOptions::eng},
     {"span", &TOptions::span},           {"adv", &TOptions::adv},         {"untested", &TOptions::untested},
     {"country", &TOptions::country},     {"verbsintest", &TOptions::verbsintest},
-    {"dailygoal", &TOptions::dailygoal},
+    {"dailygoal", &TOptions::dailygoal}, {"speakright", &TOptions::speakright},
+    {"listen", &TOptions::listen},
 };
 
 template <class... Ts>

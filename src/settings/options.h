@@ -32,6 +32,12 @@ struct TOptions {
   std::int32_t verbsintest = 100;
   // The answers a day the learner aims at, 1 to kMostDailyGoal.
   std::int32_t dailygoal = 50;
+  // "Speak each right answer": the form is said as it is completed (needs the speech
+  // program). Older files lack the key and read as off.
+  bool speakright = false;
+  // "Listen and write": the question is said, not shown, and the learner writes the
+  // form heard. Older files lack the key and read as off.
+  bool listen = false;
 
   bool operator==(const TOptions&) const = default;
 };

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the "VERB TESTER" page says and when. Asked (Ctrl+L, the speaker button) it
+// never gives the answer away: the infinitive until the form is complete or shown by
+// "Answer", the form with its pronoun after. Unasked it says the form just completed
+// with "Speak each right answer", and each new question's form with "Listen and
+// write", where the learner writes what they hear.
+#pragma once
+
+#include <optional>
+
+#include "options.h"
+#include "question_loop.h"
+#include "utterance.h"
+
+namespace parlavo {
+
+// Whether the learner already knows the current question's form: completed, or
+// shown by "Answer".
+bool FormKnown(const QuestionLoop& loop);
+
+class TesterSpeech {
+ public:
+  // What Ctrl+L says now; nothing without a question.
+  std::optional<Utterance> Asked(const QuestionLoop& loop, const TOptions& options) const;
+
+  // What is said unasked after `update`, which the loop has just returned. Told of
+  // every update the window applies, so it follows the question on display.
+  std::optional<Utterance> After(const QuestionLoop& loop, const LoopUpdate& update, const TOptions& options);
+
+  // `view` as the page shows it: while listening, the verb, tense, person and
+  // translation stay hidden until the form is known, since they would give it away.
+  QuestionView Shown(const QuestionView& view, const QuestionLoop& loop, const TOptions& options) const;
+
+ private:
+  const TVerb* onDisplay_ = nullptr;  // the question after the last update
+  bool knownOnDisplay_ = false;
+};
+
+}  // namespace parlavo
