@@ -79,4 +79,9 @@ void DesktopPlatform::EndMessages() {
     if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->reject();
 }
 
+Speaker& DesktopPlatform::Speech() {
+  if (!speaker_) speaker_ = std::make_unique<ProgramSpeaker>();
+  return *speaker_;
+}
+
 }  // namespace parlavo

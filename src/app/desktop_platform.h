@@ -6,6 +6,7 @@
 
 #include "app_folders.h"
 #include "platform.h"
+#include "program_speaker.h"
 
 class QMessageBox;
 
@@ -28,6 +29,7 @@ class DesktopPlatform : public Platform {
   void ShowMessage(const QString& title, const QString& text, MessageIcon icon) override;
   UnsavedAnswersChoice AskUnsavedAnswers(const QString& text) override;
   QString AskSaveFileName(const QString& title, const QString& suggested) override;
+  Speaker& Speech() override;
 
   // Nobody is there to answer any more (a signal, a logout): the boxes open now are
   // closed as if dismissed, and later messages go to standard error.
@@ -41,6 +43,7 @@ class DesktopPlatform : public Platform {
  private:
   AppFolders folders_;
   bool quietMessages_;
+  std::unique_ptr<ProgramSpeaker> speaker_;
 };
 
 }  // namespace parlavo

@@ -108,6 +108,7 @@ bool Session::LoadVerbs(LoadObserver* observer, Notices& notices) {
 
 QuizUpdate Session::Apply(const LoopUpdate& update) {
   QuizUpdate shown;
+  shown.completed = update.correct;
   for (Step step : update.steps) {
     if (step == Step::Beep) ++shown.beeps;
     if (step == Step::StartPause) shown.pauseMs = update.pauseMs;

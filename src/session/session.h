@@ -39,6 +39,7 @@ struct QuizUpdate {
   bool recorded = false;  // answers were recorded: the day's figures changed
   bool saved = true;      // the results file holds every answer; false: some wait in memory
   bool testDone = false;
+  bool completed = false;  // the event completed the answer (said aloud with its option)
   Notices notices;
 };
 

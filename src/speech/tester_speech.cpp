@@ -12,9 +12,8 @@ std::optional<Utterance> TesterSpeech::Asked(const QuestionLoop& loop, const TOp
   return InfinitiveUtterance(item->Infinitive(), options.country);
 }
 
-std::optional<Utterance> TesterSpeech::After(const QuestionLoop& loop, const LoopUpdate& update,
-                                             const TOptions& options) {
-  const TVerb* completed = onDisplay_;
+std::optional<Utterance> TesterSpeech::After(const QuestionLoop& loop, bool completed, const TOptions& options) {
+  const TVerb* answered = onDisplay_;
   const TVerb* item = loop.CurrentItem();
   // A new question: another item, or the same one asked again after its answer (a
   // one-row list wraps round to it).
@@ -24,7 +23,7 @@ std::optional<Utterance> TesterSpeech::After(const QuestionLoop& loop, const Loo
   // The question the learner must now write outranks the answer just given, which
   // without a pause has already gone from the page.
   if (options.listen && newQuestion) return FormUtterance(*item, options.country);
-  if (options.speakright && update.correct && completed != nullptr) return FormUtterance(*completed, options.country);
+  if (options.speakright && completed && answered != nullptr) return FormUtterance(*answered, options.country);
   return std::nullopt;
 }
 

@@ -23,9 +23,10 @@ class TesterSpeech {
   // What Ctrl+L says now; nothing without a question.
   std::optional<Utterance> Asked(const QuestionLoop& loop, const TOptions& options) const;
 
-  // What is said unasked after `update`, which the loop has just returned. Told of
-  // every update the window applies, so it follows the question on display.
-  std::optional<Utterance> After(const QuestionLoop& loop, const LoopUpdate& update, const TOptions& options);
+  // What is said unasked after an event of the loop; `completed`: the event
+  // completed the answer (LoopUpdate::correct). Told of every event the window
+  // applies, so it follows the question on display.
+  std::optional<Utterance> After(const QuestionLoop& loop, bool completed, const TOptions& options);
 
   // `view` as the page shows it: while listening, the verb, tense, person and
   // translation stay hidden until the form is known, since they would give it away.

@@ -147,6 +147,7 @@ void TfrmVerbTester::Wire() {
   });
   WireSettings();
   WireTester();
+  WireSpeech();
 }
 
 // ---------------------------------------------------------------- start-up and shutdown

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "session.h"
+#include "tester_speech.h"
 
 class QTimer;
 
@@ -80,6 +81,7 @@ class TfrmVerbTester : public QWidget {
   void Wire();
   void WireTester();
   void WireSettings();
+  void WireSpeech();  // main_window_speech.cpp
   void StartUp();
   void Shutdown();
   // CLOSE with answers that cannot be saved asks the learner: Retry, Save As (a
@@ -132,6 +134,8 @@ class TfrmVerbTester : public QWidget {
   void ShowQuestionView();
   void ShowTestSummary();  // the test is done
   void UpdateToday();
+  // Says it when there is something to say and a speech program to say it.
+  void Say(const std::optional<Utterance>& utterance);
   // The progress window of a test build, or null while starting up.
   std::unique_ptr<TfrmLoading> OpenProgress(const QString& title, int maximum, bool counterText);
 
@@ -160,6 +164,8 @@ class TfrmVerbTester : public QWidget {
   bool centred_ = false;
   QWidget* loadedSplash_ = nullptr;  // the splash of a good load, freed once the window shows
   bool quietEnd_ = false;            // ending at a logout or a signal: no message boxes
+  TesterSpeech testerSpeech_;
+  bool speechNoted_ = false;  // a failing speech program was told about once
 };
 
 }  // namespace parlavo

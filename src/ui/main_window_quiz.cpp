@@ -163,6 +163,7 @@ void TfrmVerbTester::ApplyUpdate(const QuizUpdate& shown) {
   // which then hands its text in again, and that text must already be the next
   // question's empty box, not the answer just recorded.
   ShowQuestionView();
+  Say(testerSpeech_.After(session_->Loop(), shown.completed, session_->Options()));
   if (shown.recorded) {
     PaceSaver(shown.saved);
     Tell(shown.notices);
@@ -171,7 +172,9 @@ void TfrmVerbTester::ApplyUpdate(const QuizUpdate& shown) {
   if (shown.testDone) ShowTestSummary();
 }
 
-void TfrmVerbTester::ShowQuestionView() { tsVerb->Show(session_->View()); }
+void TfrmVerbTester::ShowQuestionView() {
+  tsVerb->Show(testerSpeech_.Shown(session_->View(), session_->Loop(), session_->Options()));
+}
 
 void TfrmVerbTester::UpdateToday() {
   if (!session_->ResultsOpen()) return;

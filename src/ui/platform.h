@@ -9,6 +9,8 @@
 
 namespace parlavo {
 
+class Speaker;
+
 enum class MessageIcon { None, Information, Exclamation, Error };
 
 // What the learner chooses when the answers could not be saved at CLOSE.
@@ -38,6 +40,8 @@ class Platform {
   virtual UnsavedAnswersChoice AskUnsavedAnswers(const QString& text) = 0;
   // A file dialog for a new file, starting at `suggested`; empty when cancelled.
   virtual QString AskSaveFileName(const QString& title, const QString& suggested) = 0;
+  // What says forms aloud; made on the first call, after the application object.
+  virtual Speaker& Speech() = 0;
 };
 
 // Each notice in turn as a message box; with `quiet` (a logout, a signal: nobody is

@@ -64,6 +64,8 @@ TEST_F(IniManageTest, OptionsFallBackToTheirDefaultsOneByOne) {
       {"verbs in test with letters", "verbsintest=37abc", [](TOptions&) {}},
       {"daily goal", "dailygoal=20", [](TOptions& o) { o.dailygoal = 20; }},
       {"daily goal 0", "dailygoal=0", [](TOptions&) {}},
+      {"speech options", "speakright=1\r\nlisten=1", [](TOptions& o) { o.speakright = o.listen = true; }},
+      {"speech options unreadable", "speakright=yes\r\nlisten=", [](TOptions&) {}},
       {"pause with point", "pausetime=0.75", [](TOptions& o) { o.pausetime = 0.75f; }},
       {"pause with comma", "pausetime=0,75", [](TOptions&) {}},
       {"pause lone sign", "pausetime=-", [](TOptions&) {}},
@@ -190,6 +192,7 @@ TEST_F(IniManageTest, WritesTheExactTextOfOptionsFiltersAndList) {
             "simplemod=12\r\nexact=1\r\nshowerr=1\r\nword=1\r\nletters=1\r\nbeep=1\r\n"
             "random=1\r\npause=1\r\npausetime=0.300000011920929\r\nmove=1\r\nexcel=1\r\n"
             "eng=0\r\nspan=0\r\nadv=0\r\nuntested=0\r\ncountry=2\r\nverbsintest=25\r\ndailygoal=50\r\n"
+            "speakright=0\r\nlisten=0\r\n"
             "\r\n"
             "[Filter]\r\n"
             "MinePEOPLE=True,False,True,False,False,False,False,False,False,False,False,False,"

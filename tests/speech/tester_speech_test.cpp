@@ -28,7 +28,7 @@ class TesterSpeechTest : public ::testing::Test {
     Apply(loop->StartTest(test));
   }
   void Apply(const LoopUpdate& update) {
-    if (auto said = speech.After(*loop, update, options)) unasked.push_back(*said);
+    if (auto said = speech.After(*loop, update.correct, options)) unasked.push_back(*said);
   }
   void Type(const std::string& text) { Apply(loop->TextChanged(text)); }
   std::optional<Utterance> Asked() const { return speech.Asked(*loop, options); }

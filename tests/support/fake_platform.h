@@ -4,9 +4,11 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "fake_speaker.h"
 #include "platform.h"
 
 namespace parlavo::fixtures {
@@ -36,6 +38,9 @@ class FakePlatform : public Platform {
   std::vector<UnsavedAnswersChoice> unsavedChoices;
   std::vector<QString> saveFileNames;
   std::vector<QString> unsavedQuestions;  // the texts AskUnsavedAnswers was given
+  // Held by pointer so a test can start again from a fresh FakePlatform{}.
+  std::shared_ptr<FakeSpeaker> speaker = std::make_shared<FakeSpeaker>();
+  Speaker* speech = nullptr;  // a real one a test puts in instead
 
   int OemCodePage() override { return codePage; }
   void Beep() override { ++beeps; }
@@ -64,6 +69,7 @@ class FakePlatform : public Platform {
     saveFileNames.erase(saveFileNames.begin());
     return name;
   }
+  Speaker& Speech() override { return speech != nullptr ? *speech : *speaker; }
 
   static constexpr double kSecond = 1.0 / 86400.0;
 };

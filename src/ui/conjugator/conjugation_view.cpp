@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -41,7 +42,8 @@ void StartForms(RichTextWriter& out) {
 
 }  // namespace
 
-void ShowConjugations(QTextEdit* reConj, const VerbList& items, const std::string& verb) {
+FormLines ShowConjugations(QTextEdit* reConj, const VerbList& items, const std::string& verb) {
+  FormLines lines;
   RichTextWriter out(reConj);
   out.Clear();
   out.BaseHeight = 14;
@@ -89,23 +91,24 @@ void ShowConjugations(QTextEdit* reConj, const VerbList& items, const std::strin
       std::string line = item->DisplayLine();
       if (IsUnusedItem(item->Infinitive(), item->Tense)) line += " (rare)";
       out.AddLine(line);
+      lines.emplace_back(out.LastLine(), item);
       if (tense == kGerund) break;  // the Gerund is shown once
     }
   }
   out.AddLine("");
   out.CaretToStart();
+  return lines;
 }
 
-void bnConjugateClick(QComboBox* cbConj, QTextEdit* reConj, const VerbList& items) {
+std::optional<FormLines> bnConjugateClick(QComboBox* cbConj, QTextEdit* reConj, const VerbList& items) {
   const QString text = cbConj->currentText();
-  if (text.isEmpty()) return;
-  ShowConjugations(reConj, items, FromQString(text));
+  if (text.isEmpty()) return std::nullopt;
+  return ShowConjugations(reConj, items, FromQString(text));
 }
 
-bool cbConjKeyDown(QComboBox* cbConj, QTextEdit* reConj, const VerbList& items, int key) {
-  if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-  ShowConjugations(reConj, items, FromQString(cbConj->currentText()));
-  return true;
+std::optional<FormLines> cbConjKeyDown(QComboBox* cbConj, QTextEdit* reConj, const VerbList& items, int key) {
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return std::nullopt;
+  return ShowConjugations(reConj, items, FromQString(cbConj->currentText()));
 }
 
 void BuildRegularTable(QTextEdit* reConjugations) {
@@ -155,10 +158,30 @@ ConjugatorController::ConjugatorController(QComboBox* cbConj, QPushButton* bnCon
   cbConj_->setInsertPolicy(QComboBox::NoInsert);
   cbConj_->installEventFilter(this);
   if (cbConj_->lineEdit() != nullptr) cbConj_->lineEdit()->installEventFilter(this);
-  connect(bnConjugate, &QPushButton::clicked, this, [this] { bnConjugateClick(cbConj_, reConj_, items_); });
+  // Enter and a double click on a form's line say it.
+  reConj_->installEventFilter(this);
+  reConj_->viewport()->installEventFilter(this);
+  connect(bnConjugate, &QPushButton::clicked, this, [this] { Show(bnConjugateClick(cbConj_, reConj_, items_)); });
   // A verb picked from the list is conjugated at once.
   connect(cbConj_, &QComboBox::activated, this,
-          [this](int index) { ShowConjugations(reConj_, items_, FromQString(cbConj_->itemText(index))); });
+          [this](int index) { Show(ShowConjugations(reConj_, items_, FromQString(cbConj_->itemText(index)))); });
+}
+
+void ConjugatorController::Show(std::optional<FormLines> lines) {
+  if (lines) lines_ = std::move(*lines);
+}
+
+const TVerb* ConjugatorController::FormAtLine(int line) const {
+  for (const auto& [number, item] : lines_) {
+    if (number == line) return item;
+  }
+  return nullptr;
+}
+
+const TVerb* ConjugatorController::FormAtCaret() const { return FormAtLine(reConj_->textCursor().blockNumber()); }
+
+std::string ConjugatorController::ShownInfinitive() const {
+  return lines_.empty() ? std::string() : std::string(lines_.front().second->Infinitive());
 }
 
 bool ConjugatorController::eventFilter(QObject* watched, QEvent* event) {
@@ -167,9 +190,21 @@ bool ConjugatorController::eventFilter(QObject* watched, QEvent* event) {
   QLineEdit* edit = cbConj_->lineEdit();
   if (event->type() == QEvent::FocusIn && edit != nullptr && (watched == edit || watched == cbConj_))
     QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
-  if (event->type() == QEvent::KeyPress) {
+  if (event->type() == QEvent::KeyPress && watched == reConj_) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (const TVerb* item = FormAtCaret()) emit formChosen(item);
+      return true;
+    }
+  } else if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (cbConjKeyDown(cbConj_, reConj_, items_, key->key())) return true;
+    if (auto lines = cbConjKeyDown(cbConj_, reConj_, items_, key->key())) {
+      Show(std::move(lines));
+      return true;
+    }
+  } else if (event->type() == QEvent::MouseButtonDblClick && watched == reConj_->viewport()) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (const TVerb* item = FormAtLine(reConj_->cursorForPosition(at).blockNumber())) emit formChosen(item);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -11,7 +11,10 @@
 
 #include <QObject>
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "verb_list.h"
 
@@ -27,16 +30,20 @@ inline constexpr std::array<int, kTenseCount> kTenseDisplayOrder = {
     kFuture,      kFuturePerfect, kConditional, kCondPerfect,    kImperative,
     kSubjPresent, kSubjImperfect, kSubjPerfect, kSubjPluperfect, kGerund};
 
+// The lines of the forms shown: each paragraph number with the item it shows.
+using FormLines = std::vector<std::pair<int, const TVerb*>>;
+
 // Clears reConj and writes every form of `verb` (Windows-1252, found by
 // FindInfinitive: trimmed, any case), grouped by tense, irregular forms marked. A
 // verb not found gives the title and one empty line.
-void ShowConjugations(QTextEdit* reConj, const VerbList& items, const std::string& verb);
+FormLines ShowConjugations(QTextEdit* reConj, const VerbList& items, const std::string& verb);
 
-// "Go": conjugates the text of cbConj; an empty text leaves the previous output.
-void bnConjugateClick(QComboBox* cbConj, QTextEdit* reConj, const VerbList& items);
+// "Go": conjugates the text of cbConj; an empty text leaves the previous output
+// (and gives nothing).
+std::optional<FormLines> bnConjugateClick(QComboBox* cbConj, QTextEdit* reConj, const VerbList& items);
 // A key pressed in cbConj: Enter (Return or the keypad's Enter) conjugates, even an
-// empty text. Returns whether the key was handled.
-bool cbConjKeyDown(QComboBox* cbConj, QTextEdit* reConj, const VerbList& items, int key);
+// empty text. Gives the lines shown when the key was handled.
+std::optional<FormLines> cbConjKeyDown(QComboBox* cbConj, QTextEdit* reConj, const VerbList& items, int key);
 
 // Clears reConjugations and writes the endings of hablar, comer and subir for
 // every tense and person, from the conjugation engine alone.
@@ -51,13 +58,26 @@ class ConjugatorController : public QObject {
  public:
   ConjugatorController(QComboBox* cbConj, QPushButton* bnConjugate, QTextEdit* reConj, const VerbList& items);
 
+  // The form on the caret's line, or null when that line shows none.
+  const TVerb* FormAtCaret() const;
+  // The infinitive of the verb shown, or "" before one is.
+  std::string ShownInfinitive() const;
+
+ signals:
+  // Enter or a double click on a line of reConj that shows a form.
+  void formChosen(const parlavo::TVerb* item);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QComboBox* cbConj_;
+  void Show(std::optional<FormLines> lines);
+  const TVerb* FormAtLine(int line) const;
+
   QTextEdit* reConj_;
   const VerbList& items_;
+  FormLines lines_;
 };
 
 }  // namespace parlavo

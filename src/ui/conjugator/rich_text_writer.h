@@ -60,6 +60,8 @@ class RichTextWriter {
 
   // Appends one paragraph holding `cp1252Line` (Windows-1252) with the current formats.
   void AddLine(std::string_view cp1252Line);
+  // The paragraph number of the line added last.
+  int LastLine() const { return cursor_.blockNumber(); }
   // Moves the caret to the top so the view shows its start.
   void CaretToStart();
 

@@ -3,12 +3,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextEdit>
 
 #include "conjugation_view.h"
 #include "fonts.h"
 #include "place.h"
+#include "speaker_button.h"
 #include "text_codec.h"
+#include "verb_lookup.h"
 
 namespace parlavo {
 
@@ -29,7 +32,44 @@ void ConjugatorPage::Build(QWidget* page) {
   reConj->setFont(PixelFont("Tahoma", 16));
   reConj->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   cbConj->addItems(infinitives_);
-  new ConjugatorController(cbConj, bnConjugate, reConj, items_);
+  controller_ = new ConjugatorController(cbConj, bnConjugate, reConj, items_);
+  bnSpeak = new SpeakerButton("Say the verb; Ctrl+L, Enter or a double click says a form", page);
+  bnSpeak->setObjectName("bnSpeakVerb");
+  lbSpeechNote = new SpeechNote(page);
+  lbSpeechNote->setGeometry(0, 354, 538, 24);
+  connect(bnSpeak, &QPushButton::clicked, this, [this] {
+    std::string infinitive = FindInfinitive(items_, FromQString(cbConj->currentText()));
+    if (infinitive.empty()) infinitive = controller_->ShownInfinitive();
+    if (!infinitive.empty()) emit infinitiveChosen(infinitive);
+  });
+  connect(controller_, &ConjugatorController::formChosen, this, [this](const TVerb* item) {
+    if (speakerShown_) emit formChosen(item);
+  });
+  auto* speak = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), page, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+  connect(speak, &QShortcut::activated, this, [this] {
+    const TVerb* item = controller_->FormAtCaret();
+    if (speakerShown_ && item != nullptr) emit formChosen(item);
+  });
+  ShowSpeaker(speakerShown_);
+  if (!noteBeforeBuilt_.isEmpty()) ShowSpeechNote(noteBeforeBuilt_);
+}
+
+void ConjugatorPage::ShowSpeaker(bool shown) {
+  speakerShown_ = shown;
+  if (!Built()) return;
+  // The verb box and "Go" give up a little width to the button, clear of the
+  // window's caption buttons.
+  cbConj->setGeometry(282, 9, shown ? 150 : 172, 23);
+  bnConjugate->setGeometry(shown ? 436 : 460, 9, shown ? 44 : 48, 23);
+  bnSpeak->setGeometry(484, 9, 26, 23);
+  bnSpeak->setVisible(shown);
+}
+
+void ConjugatorPage::ShowSpeechNote(const QString& why) {
+  if (Built())
+    lbSpeechNote->Tell(why);
+  else
+    noteBeforeBuilt_ = why;
 }
 
 void ConjugatorPage::SetInfinitives(const QStringList& infinitives) {

@@ -16,6 +16,10 @@ class QTextEdit;
 
 namespace parlavo {
 
+class ConjugatorController;
+class SpeakerButton;
+class SpeechNote;
+
 class ConjugatorPage : public LazyPage {
   Q_OBJECT
  public:
@@ -25,6 +29,17 @@ class ConjugatorPage : public LazyPage {
   // The infinitives offered, in the data file's order.
   void SetInfinitives(const QStringList& infinitives);
   std::vector<std::string> Infinitives() const;
+
+  // The speaker button beside the verb box, Ctrl+L, Enter and double clicks on a
+  // form, only when speech is available.
+  void ShowSpeaker(bool shown);
+  void ShowSpeechNote(const QString& why);
+
+ signals:
+  // A form to say: Ctrl+L, Enter or a double click on its line.
+  void formChosen(const parlavo::TVerb* item);
+  // The speaker button: the verb in the box, else the verb shown (Windows-1252).
+  void infinitiveChosen(const std::string& infinitive);
 
  protected:
   void Build(QWidget* holder) override;
@@ -36,6 +51,11 @@ class ConjugatorPage : public LazyPage {
   QComboBox* cbConj = nullptr;
   QPushButton* bnConjugate = nullptr;
   QTextEdit* reConj = nullptr;
+  ConjugatorController* controller_ = nullptr;
+  SpeakerButton* bnSpeak = nullptr;
+  SpeechNote* lbSpeechNote = nullptr;
+  bool speakerShown_ = false;
+  QString noteBeforeBuilt_;
 };
 
 }  // namespace parlavo

@@ -65,6 +65,13 @@ void OptionsPage::Build(QWidget* page) {
   reDailyGoal = countField("reDailyGoal", 288, kMostDailyGoal, TOptions{}.dailygoal, &OptionsPage::dailyGoalEdited);
   PLACE(lbDailyGoalUnit, QLabel, page, 160, 290, 120, 16);
   lbDailyGoalUnit->setText("answers a day");
+  check(cbSpeakRight, "cbSpeakRight", 316, 17, "Speak each right answer");
+  check(cbListen, "cbListen", 336, 30, "Listen and write: the form is spoken, not\nshown (Ctrl+L repeats it)");
+  cbListen->setGeometry(8, 336, 270, 30);
+  for (QCheckBox* speech : {cbSpeakRight, cbListen}) {
+    speech->setChecked(false);
+    speech->setVisible(speechShown_);
+  }
   for (TNewXEdit* field : std::initializer_list<TNewXEdit*>{reTimeDelay, reVIT, reDailyGoal})
     connect(field, &TNewXEdit::inputError, this, &OptionsPage::inputError);
 
@@ -97,7 +104,7 @@ void OptionsPage::Build(QWidget* page) {
 
   for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
            cbExactL, cbErrShow, rbWholeWord, rbLetters, cbBeep, cbAutoRandom, cbPauseCorr, cbMoveOn, CheckBox1, rbEng,
-           rbSpan, rbEngSpan, rbdpSp, rbdpLA, rbdpArg, rbdpAll})
+           rbSpan, rbEngSpan, rbdpSp, rbdpLA, rbdpArg, rbdpAll, cbSpeakRight, cbListen})
     connect(option, &QAbstractButton::clicked, this, &OptionsPage::optionClicked);
   // Connected after optionClicked: the options are read before the answer is checked.
   for (QCheckBox* option : {cbExactL, cbErrShow, cbBeep, cbAutoRandom, cbPauseCorr, cbMoveOn, CheckBox1})
@@ -139,6 +146,8 @@ void OptionsPage::ShowOnControls(const TOptions& options) {
   cbMoveOn->setChecked(options.move);
   reVIT->setText(QString::number(options.verbsintest));
   reDailyGoal->setText(QString::number(options.dailygoal));
+  cbSpeakRight->setChecked(options.speakright);
+  cbListen->setChecked(options.listen);
   if (options.eng) rbEng->setChecked(true);
   if (options.span) rbSpan->setChecked(true);
   if (options.eng && options.span) rbEngSpan->setChecked(true);
@@ -170,6 +179,8 @@ void OptionsPage::Read(TOptions& options) {
   options.eng = rbEng->isChecked();
   options.span = rbSpan->isChecked();
   options.country = ChosenCountry();
+  options.speakright = cbSpeakRight->isChecked();
+  options.listen = cbListen->isChecked();
 }
 
 Country OptionsPage::ChosenCountry() const {
@@ -201,6 +212,13 @@ std::optional<std::int32_t> OptionsPage::TypedDailyGoal() {
 
 void OptionsPage::ShowDailyGoal(std::int32_t answers) {
   if (Built()) reDailyGoal->setText(QString::number(answers));
+}
+
+void OptionsPage::ShowSpeechOptions(bool shown) {
+  speechShown_ = shown;
+  if (!Built()) return;
+  cbSpeakRight->setVisible(shown);
+  cbListen->setVisible(shown);
 }
 
 }  // namespace parlavo

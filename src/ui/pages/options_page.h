@@ -40,6 +40,8 @@ class OptionsPage : public LazyPage {
   // "Daily goal" as typed, or nothing before the page is made.
   std::optional<std::int32_t> TypedDailyGoal();
   void ShowDailyGoal(std::int32_t answers);
+  // "Speak each right answer" and "Listen and write", only when speech is available.
+  void ShowSpeechOptions(bool shown);
 
  signals:
   // Any option check box or radio button, clicked by the learner.
@@ -82,6 +84,8 @@ class OptionsPage : public LazyPage {
   QRadioButton *rbEng = nullptr, *rbSpan = nullptr, *rbEngSpan = nullptr;
   QRadioButton *rbdpSp = nullptr, *rbdpLA = nullptr, *rbdpArg = nullptr, *rbdpAll = nullptr;
   QPushButton *bnVerbToFile = nullptr, *bnSpecialOutput = nullptr;
+  QCheckBox *cbSpeakRight = nullptr, *cbListen = nullptr;
+  bool speechShown_ = false;
 };
 
 }  // namespace parlavo

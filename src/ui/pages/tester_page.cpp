@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -19,6 +20,7 @@
 #include "place.h"
 #include "presets.h"
 #include "question_loop.h"
+#include "speaker_button.h"
 #include "filter.h"
 #include "text_codec.h"
 #include "today_line.h"
@@ -97,6 +99,11 @@ TesterPage::TesterPage(QWidget* parent) : QWidget(parent) {
   bnNextLetter->setText("Next Letter");
   PLACE(bnAnswer, QPushButton, g, 256, 188, 70, 22);
   bnAnswer->setText("Answer");
+  bnSpeak = new SpeakerButton("Say it (Ctrl+L): the verb, or the form once you have it", g);
+  bnSpeak->setObjectName("bnSpeak");
+  bnSpeak->hide();
+  lbSpeechNote = new SpeechNote(g);
+  lbSpeechNote->setGeometry(10, 216, 316, 24);
   PLACE(lbAnswer, QLabel, g, 10, 216, 316, 24);
   lbAnswer->setText("Answer");
   lbAnswer->setFont(PixelFont("Arial", 16, true));
@@ -152,6 +159,11 @@ TesterPage::TesterPage(QWidget* parent) : QWidget(parent) {
       reVerb->setFocus();
     });
   connect(bnAnswer, &QPushButton::clicked, this, &TesterPage::answerClicked);
+  connect(bnSpeak, &QPushButton::clicked, this, &TesterPage::speakClicked);
+  auto* speak = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+  connect(speak, &QShortcut::activated, this, [this] {
+    if (!bnSpeak->isHidden()) emit speakClicked();
+  });
   connect(bnNextLetter, &QPushButton::clicked, this, [this] {
     emit nextLetterClicked(reVerb->textCursor().position());
     reVerb->setFocus();
@@ -333,5 +345,18 @@ void TesterPage::FocusAnswer() {
 }
 
 void TesterPage::ClearAnswer() { reVerb->clear(); }
+
+void TesterPage::ShowSpeaker(bool shown) {
+  // "Next Letter" and "Answer" give up a little width to the button.
+  bnNextLetter->setGeometry(180, 188, shown ? 68 : 72, 22);
+  bnAnswer->setGeometry(shown ? 251 : 256, 188, shown ? 48 : 70, 22);
+  bnSpeak->setGeometry(302, 188, 24, 22);
+  bnSpeak->setVisible(shown);
+}
+
+void TesterPage::ShowSpeechNote(const QString& why) {
+  lbSpeechNote->Tell(why);
+  lbAnswer->raise();
+}
 
 }  // namespace parlavo

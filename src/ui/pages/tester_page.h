@@ -22,6 +22,8 @@ class QTextEdit;
 namespace parlavo {
 
 struct QuestionView;
+class SpeakerButton;
+class SpeechNote;
 class TodayLine;
 
 class TesterPage : public QWidget {
@@ -64,6 +66,11 @@ class TesterPage : public QWidget {
   void ClearAnswer();
   TodayLine* Today() const { return lbToday; }
 
+  // The speaker button beside "Answer", and Ctrl+L, only when speech is available.
+  void ShowSpeaker(bool shown);
+  // Why nothing was heard, under the answer box until the answer is shown there.
+  void ShowSpeechNote(const QString& why);
+
  signals:
   // The learner's text (Windows-1252, one line) and the caret after the change; also
   // when the box gains or loses the focus.
@@ -73,6 +80,7 @@ class TesterPage : public QWidget {
   // "á" ... "ñ", "ü", with the box's selection.
   void accentClicked(const std::string& accent, int selectionStart, int selectionLength);
   void answerClicked();               // "Answer"
+  void speakClicked();                // the speaker button or Ctrl+L
   void nextLetterClicked(int caret);  // "Next Letter", the box's caret
   void moveClicked(int step);         // "Next->" +1, "<- Previous" -1
   void rowClicked(int row);           // a row of the question list, the selected one too
@@ -117,6 +125,8 @@ class TesterPage : public QWidget {
   QPushButton *bnAAcute = nullptr, *bnEAcute = nullptr, *bnIAcute = nullptr, *bnOAcute = nullptr, *bnUAcute = nullptr,
               *bnNTilde = nullptr, *bnAnswer = nullptr, *bnNextLetter = nullptr;
   QPushButton* bnUDiaeresis = nullptr;  // "ü", beside the six accent buttons
+  SpeakerButton* bnSpeak = nullptr;      // after "Answer", narrowed to make room
+  SpeechNote* lbSpeechNote = nullptr;    // under lbAnswer, which covers it when shown
   QPushButton* bnGo = nullptr;
   QPushButton *bnPrevious = nullptr, *bnNext = nullptr, *bnRandomise = nullptr;  // "<- Previous", "Next->", "Randomise"
   QPushButton* bnStatistics = nullptr;                                     // "Statistics", in the tester's header band

@@ -163,7 +163,8 @@ class SettingsWindowTest : public QObject {
     QCOMPARE(OptionsSection(WindowSession::ReadFile("Parlavo.ini")),
              QByteArray("[Options]\r\nsimplemod=2\r\nexact=1\r\nshowerr=1\r\nword=1\r\nletters=0\r\nbeep=0\r\n"
                         "random=1\r\npause=1\r\npausetime=1.25\r\nmove=1\r\nexcel=1\r\neng=0\r\nspan=0\r\nadv=0\r\n"
-                        "untested=0\r\ncountry=2\r\nverbsintest=100\r\ndailygoal=50\r\n"));
+                        "untested=0\r\ncountry=2\r\nverbsintest=100\r\ndailygoal=50\r\n"
+                      "speakright=0\r\nlisten=0\r\n"));
   }
 
   void unreadableValuesFallBack_data() {
