@@ -262,6 +262,8 @@ std::vector<HistoryEntry> Session::HistoryNow() const {
   return entries;
 }
 
+TodayFigures Session::FiguresOfToday() const { return FiguresForToday(ResultLines(), HistoryNow(), Today()); }
+
 const std::vector<std::string>& Session::ResultLines() const {
   static const std::vector<std::string> kNone;
   return results_ ? results_->ResultLines : kNone;

@@ -19,6 +19,7 @@
 #include "question_loop.h"
 #include "review.h"
 #include "selection.h"
+#include "today_figures.h"
 #include "verb_list.h"
 
 namespace parlavo {
@@ -101,6 +102,8 @@ class Session {
   std::vector<HistoryEntry> HistoryNow() const;
   // The calendar day now.
   Day Today() const { return calendar_().day; }
+  // The "Today" line's figures and the streak.
+  TodayFigures FiguresOfToday() const;
 
   // ---- Tests ----
   // The items passing `criteria` (untested only when the option says so).

@@ -178,8 +178,7 @@ void TfrmVerbTester::ShowQuestionView() {
 
 void TfrmVerbTester::UpdateToday() {
   if (!session_->ResultsOpen()) return;
-  tsVerb->Today()->ShowFigures(session_->ResultLines(), session_->HistoryNow(), session_->Today(),
-                               session_->Options().dailygoal);
+  tsVerb->Today()->ShowFigures(session_->FiguresOfToday(), session_->Options().dailygoal);
 }
 
 void TfrmVerbTester::ShowTestSummary() {

@@ -15,11 +15,9 @@ TodayLine::TodayLine(QWidget* parent) : QLabel(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);  // the band beneath moves the window
 }
 
-void TodayLine::ShowFigures(const std::vector<std::string>& resultLines, const std::vector<HistoryEntry>& history,
-                            Day today, std::int32_t goal) {
-  const std::vector<Day> days = ResultDays(resultLines.size(), history);
-  std::string text = TodayText(AnswersOn(today, resultLines, days), goal);
-  const std::string streak = StreakText(StreakDays(AnswersByDay(resultLines, days), today));
+void TodayLine::ShowFigures(const TodayFigures& figures, std::int32_t goal) {
+  std::string text = TodayText(figures.today, goal);
+  const std::string streak = StreakText(figures.streak);
   if (!streak.empty()) text += "\n" + streak;
   setText(ToQString(text));
 }

@@ -4,11 +4,8 @@
 
 #include <QLabel>
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "history.h"
-#include "local_day.h"
+#include "today_figures.h"
 
 namespace parlavo {
 
@@ -18,10 +15,8 @@ class TodayLine : public QLabel {
   // Object name "lbToday".
   explicit TodayLine(QWidget* parent = nullptr);
 
-  // Shows today's answers against the daily `goal` and the streak, from all result
-  // lines dated by `history` (the run's own lines included).
-  void ShowFigures(const std::vector<std::string>& resultLines, const std::vector<HistoryEntry>& history, Day today,
-                   std::int32_t goal);
+  // Shows today's answers against the daily `goal` and the streak.
+  void ShowFigures(const TodayFigures& figures, std::int32_t goal);
 };
 
 }  // namespace parlavo
