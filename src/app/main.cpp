@@ -9,8 +9,10 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <iostream>
-#include <malloc.h>
 #include <string_view>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app_folders.h"
 #include "desktop_platform.h"
@@ -166,6 +168,7 @@ int RunWindow(int argc, char** argv, const std::string& screenshotDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__  // tuning of glibc's heap; other C libraries keep their own defaults
   // One heap for the program's few threads (the verbs load on one of their own): a
   // heap per thread keeps its freed pages, about 0.3 MB of a start.
   mallopt(M_ARENA_MAX, 1);
@@ -174,6 +177,7 @@ int main(int argc, char** argv) {
   // not hand pages to the system to fault them in again moments later (about 2 ms).
   mallopt(M_TOP_PAD, 1 << 20);
   mallopt(M_TRIM_THRESHOLD, 2 << 20);
+#endif
   CLI::App cli{"Parlavo - Verb Tutor: practise the conjugation of Spanish verbs.", "parlavo"};
   bool exportAll = false;
   bool exportSpecial = false;
