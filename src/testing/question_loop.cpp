@@ -42,6 +42,7 @@ LoopUpdate QuestionLoop::StartTest(TestList rows) {
   LoopUpdate update;
   EndPauseEarly(update);
   std::erase(update.steps, Step::TestDone);
+  view_.lbAlsoRight.clear();
   rows_ = std::move(rows);
   progress_.Start(rows_.size());
   if (rows_.empty()) {
@@ -79,7 +80,7 @@ LoopUpdate QuestionLoop::TextChanged(const std::string& typed, int caret) {
   if (!markCame) LowerScore(waitingCap_);
   waitingCap_ = 10;
   // The box takes no more than its length; what the cut leaves may be what it held.
-  text = ApplyDisplayMode(*options_, text, expectedForm_.size()).text;
+  text = ApplyDisplayMode(*options_, text, accepted_.LongestSize()).text;
   LoopUpdate update;
   if (text != lastText_) {
     update.colours = Check(text, update, caret >= 0);
@@ -186,6 +187,7 @@ void QuestionLoop::Show(const TVerb& item, LoopUpdate& update) {
   item_ = &item;
   waitingCap_ = 10;
   expectedForm_ = item.Form();
+  accepted_ = AcceptedForms(item);
   // The Gerund has no person; its items carry one only for the results line.
   view_.lbPerson = item.Tense == kGerund ? std::string() : std::string(item.PersonName());
   view_.lbVerb = item.Infinitive();
@@ -203,7 +205,8 @@ LoopUpdate QuestionLoop::CheckAnswer(const std::string& text) {
 }
 
 std::vector<ColourRun> QuestionLoop::Check(const std::string& text, LoopUpdate& update, bool typedText) {
-  const DisplayMode mode = ApplyDisplayMode(*options_, text, expectedForm_.size());
+  // The box takes the longest right form: "imprimido" as well as "impreso".
+  const DisplayMode mode = ApplyDisplayMode(*options_, text, accepted_.LongestSize());
   view_.lbVerbVisible = mode.lbVerbVisible;
   view_.lbVerbHiddenVisible = mode.lbVerbHiddenVisible;
   view_.lbTransVisible = mode.lbTransVisible;
@@ -215,8 +218,10 @@ std::vector<ColourRun> QuestionLoop::Check(const std::string& text, LoopUpdate& 
   const bool typedWithCaret = typedText;
 
   std::vector<ColourRun> colours;
-  if (!expectedForm_.empty() && typed == expectedForm_ && !answered_) {
+  const int complete = expectedForm_.empty() ? -1 : accepted_.Matching(typed);
+  if (complete >= 0 && !answered_) {
     answered_ = true;
+    view_.lbAlsoRight = accepted_.AlsoRight(complete);
     answerTime_ = clock_();
     AppendRun(colours, 0, typed.size(), kGreen);
     view_.boxColours = colours;
@@ -235,8 +240,11 @@ std::vector<ColourRun> QuestionLoop::Check(const std::string& text, LoopUpdate& 
       FinishAnswer(update, +1);
     }
   } else {
-    LetterCheck check = CheckLetters(typed, expectedForm_, *options_);
-    if (typedWithCaret && AwaitsMark(check, typed))
+    // Typing again puts the last answer's other forms away.
+    if (!typed.empty()) view_.lbAlsoRight.clear();
+    AcceptedForms::Followed followed = accepted_.Follow(typed, *options_);
+    LetterCheck& check = followed.check;
+    if (typedWithCaret && AwaitsMark(check, typed, *followed.form))
       waitingCap_ = check.scoreCap;  // "i" then "'" is "í": no point lost for the "i"
     else
       LowerScore(check.scoreCap);
@@ -247,12 +255,12 @@ std::vector<ColourRun> QuestionLoop::Check(const std::string& text, LoopUpdate& 
   return colours;
 }
 
-bool QuestionLoop::AwaitsMark(const LetterCheck& check, const std::string& typed) const {
+bool QuestionLoop::AwaitsMark(const LetterCheck& check, const std::string& typed, const std::string& form) const {
   // Only the letter just typed, before the caret, is off, and a mark typed next can
   // still make it the right letter ("u" for "ü" is red, "i" for "í" teal).
   if (check.scoreCap == 10 || caretPos_ < 1 || static_cast<std::size_t>(caretPos_) > typed.size()) return false;
   const std::size_t at = static_cast<std::size_t>(caretPos_) - 1;
-  if (at >= expectedForm_.size() || !MarkCanMake(typed[at], expectedForm_[at])) return false;
+  if (at >= form.size() || !MarkCanMake(typed[at], form[at])) return false;
   for (const ColourRun& run : check.colours)
     if (run.colour != kBlack && (run.start != at || run.length != 1)) return false;
   return true;
@@ -274,10 +282,11 @@ void QuestionLoop::RevealAnswer() {
 
 std::string QuestionLoop::InsertNextLetter(const std::string& text) const {
   const std::string_view typed = FirstLine(text);
-  for (std::size_t i = 0; i < expectedForm_.size(); ++i) {
-    if (i >= typed.size() || typed[i] != expectedForm_[i]) {
+  const std::string& form = accepted_.empty() ? expectedForm_ : *accepted_.Follow(typed, *options_).form;
+  for (std::size_t i = 0; i < form.size(); ++i) {
+    if (i >= typed.size() || typed[i] != form[i]) {
       std::string fixed(typed.substr(0, i));
-      fixed += expectedForm_[i];
+      fixed += form[i];
       if (i + 1 < typed.size()) fixed += typed.substr(i + 1);
       return fixed;
     }
@@ -360,6 +369,7 @@ void QuestionLoop::ClearPanel() {
   // Nothing is asked: no form can be accepted, nor recorded against an old question.
   item_ = nullptr;
   expectedForm_.clear();
+  accepted_ = AcceptedForms();
   answered_ = false;
   view_.lbTense.clear();
   view_.lbPerson.clear();

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "accepted_forms.h"
 #include "answer_check.h"
 #include "options.h"
 #include "selection.h"
@@ -52,6 +53,9 @@ struct QuestionView {
   bool lbVerbVisible = true, lbVerbHiddenVisible = false;
   bool lbTransVisible = true, lbNoTranVisible = false;
   bool lbAnswerVisible = false;
+  // "Also right: hablara" once an answer is complete and the item has other right
+  // forms; it stays until the learner types again or a new test starts ("" hides it).
+  std::string lbAlsoRight;
   std::string boxText;                // reVerb's text (one line)
   std::vector<ColourRun> boxColours;  // colours of boxText
   int maxLength = kAnswerBoxMaxLength;
@@ -132,12 +136,14 @@ class QuestionLoop {
   std::string ResultLine(int score, int seconds) const;
   // lbAnswer shows the expected form.
   void RevealAnswer();
-  // The box text with its first wrong letter corrected, or the next letter added.
+  // The box text with its first wrong letter corrected, or the next letter added, in
+  // the accepted form the text is nearest to.
   std::string InsertNextLetter(const std::string& text) const;
 
   // ---- State ----
   const QuestionView& View() const { return view_; }
   const TVerb* CurrentItem() const { return item_; }
+  // The item's own form (the one "Answer" shows and the results name).
   const std::string& ExpectedForm() const { return expectedForm_; }
   std::int8_t Score() const { return score_; }
   double StartTime() const { return startTime_; }
@@ -159,7 +165,7 @@ class QuestionLoop {
   // caret where the last character went in.
   std::vector<ColourRun> Check(const std::string& text, LoopUpdate& update, bool typedText = false);
   // The letter just typed lacks only an accent that a mark typed next would add.
-  bool AwaitsMark(const LetterCheck& check, const std::string& typed) const;
+  bool AwaitsMark(const LetterCheck& check, const std::string& typed, const std::string& form) const;
   void Show(const TVerb& item, LoopUpdate& update);
   // With the `move` option: the answer just completed is recorded.
   void Record(LoopUpdate& update);
@@ -183,6 +189,7 @@ class QuestionLoop {
   TestList rows_;
   const TVerb* item_ = nullptr;
   std::string expectedForm_;
+  AcceptedForms accepted_;  // expectedForm_ and the item's other right forms
   std::int8_t score_ = 10;
   double startTime_ = 0;
   double answerTime_ = 0;

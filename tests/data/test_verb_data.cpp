@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "accepted_differences.h"
+#include "alternatives.h"
 #include "generator_witness.h"
 #include "text.h"
 #include "unused_items.h"
@@ -131,6 +132,63 @@ TEST_F(VerbData, UnusedItemsBelongToListedVerbs) {
   const auto unused = std::count_if(items_->begin(), items_->end(),
                                     [](const TVerb& item) { return IsUnusedItem(item.Infinitive(), item.Tense); });
   EXPECT_EQ(unused, 2 * 11 + 2 * 9) << "soler: future, conditional, imperative; haber: imperative";
+}
+
+// ---- Other right forms ----
+
+// Every imperfect subjunctive in -ra, and every pluperfect one on hubiera, has its
+// -se twin, and no twin is some other form of the same tense and verb.
+TEST_F(VerbData, EveryRaSubjunctiveHasItsSeTwin) {
+  int twins = 0;
+  for (const TVerb& item : *items_) {
+    if (item.Tense != kSubjImperfect && item.Tense != kSubjPluperfect) continue;
+    const std::string form = item.Form();
+    const std::vector<Alternative> alternatives = AlternativesOf(item);
+    const auto twin = std::find_if(alternatives.begin(), alternatives.end(),
+                                   [](const Alternative& a) { return a.kind == AlternativeKind::kSubjunctiveSe; });
+    ASSERT_NE(twin, alternatives.end()) << U8(form);
+    const std::string head = form.substr(0, form.find(' '));
+    const std::string twinHead = twin->form.substr(0, twin->form.find(' '));
+    EXPECT_EQ(head.substr(0, head.rfind("ra")), twinHead.substr(0, twinHead.rfind("se"))) << U8(form);
+    ++twins;
+  }
+  EXPECT_EQ(twins, static_cast<int>(verbs_->size()) * 2 * 11);
+}
+
+// The forms listed by hand find their verbs and forms in the data, so no entry is
+// dead because of a misspelling or a change of the data.
+TEST_F(VerbData, ListedAlternativesMeetTheirForms) {
+  struct Listed {
+    const char* infinitive;
+    int tense, person;
+    const char* alternative;  // UTF-8
+  };
+  // clang-format off
+  const Listed listed[] = {
+      {"imprimir", kPerfect, kYo, "he imprimido"},
+      {"freír", kPerfect, kYo, "he freído"},
+      {"proveer", kPerfect, kYo, "he proveído"},
+      {"sofreír", kPerfect, kYo, "he sofreído"},
+      {"satisfacer", kImperative, kTu, "satisface"},
+      {"predecir", kFuture, kYo, "predeciré"},
+      {"contradecir", kConditional, kEllos, "contradecirían"},
+      {"evacuar", kPresent, kYo, "evacúo"},
+      {"criar", kSimplePast, kYo, "crié"},
+      {"criar", kSimplePast, kEl, "crió"},
+      {"guiar", kSimplePast, kEl, "guió"},
+      {"huir", kSimplePast, kYo, "huí"},
+      {"reír", kSimplePast, kEl, "rió"},
+  };
+  // clang-format on
+  for (const Listed& l : listed) {
+    const auto item = std::find_if(items_->begin(), items_->end(), [&](const TVerb& v) {
+      return v.Infinitive() == Cp(l.infinitive) && v.Tense == l.tense && v.Person == l.person;
+    });
+    ASSERT_NE(item, items_->end()) << l.infinitive;
+    std::vector<std::string> found;
+    for (const Alternative& a : AlternativesOf(*item)) found.push_back(U8(a.form));
+    EXPECT_NE(std::find(found.begin(), found.end(), l.alternative), found.end()) << l.alternative;
+  }
 }
 
 // ---- A stressed i or u after a vowel across an h ----

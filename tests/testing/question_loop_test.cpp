@@ -692,5 +692,86 @@ TEST_F(QuestionLoopTest, OptionClickRechecksTheBox) {
   EXPECT_EQ(Box(), "tengo");
 }
 
+// ---- Other right forms ----
+
+class OtherFormsTest : public QuestionLoopTest {
+ protected:
+  OtherFormsTest() {
+    // clang-format off
+    AddItem(items, "hablar", "hablara", false, kYo, kSubjImperfect, "to speak");  // row 4
+    AddItem(items, "criar", "crio", true, kEl, kSimplePast, "to raise");          // row 5
+    AddItem(items, "imprimir", "he impreso", true, kYo, kPerfect, "to print");    // row 6
+    AddItem(items, "predecir", "predir\xE9", true, kYo, kFuture, "to predict");  // row 7
+    // clang-format on
+  }
+};
+
+TEST_F(OtherFormsTest, TheSeFormScoresTenAndNamesTheRaForm) {
+  Start({4, 0});
+  // "hablas" has left "hablara" at its sixth letter: checked against "hablase" it
+  // is all right, and costs nothing.
+  LoopUpdate update = Type("hablas");
+  EXPECT_EQ(update.colours, (std::vector<ColourRun>{{0, 6, kBlack}}));
+  EXPECT_EQ(update.score, 10);
+  EXPECT_EQ(Type("x").colours, (std::vector<ColourRun>{{0, 6, kBlack}, {6, 1, kRed}}));  // red against hablase only
+  loop->TextChanged("hablas");
+  update = Type("e");
+  EXPECT_TRUE(update.correct);
+  EXPECT_EQ(update.colours, (std::vector<ColourRun>{{0, 7, kGreen}}));
+  // The result names what was asked, scored as the asked form would be.
+  EXPECT_EQ(lines, (std::vector<std::string>{"hablara,hablar,1,10,0,7,0"}));
+  EXPECT_EQ(loop->View().lbAlsoRight, "Also right: hablara");
+  // The line stays beside the next question until the learner types again.
+  EXPECT_EQ(loop->View().lbVerb, "tener");
+  Type("t");
+  EXPECT_EQ(loop->View().lbAlsoRight, "");
+}
+
+TEST_F(OtherFormsTest, EachRightFormNamesTheOthers) {
+  struct Case {
+    int row;
+    const char* typed;
+    const char* alsoRight;
+  };
+  // clang-format off
+  for (const Case& c : {Case{4, "hablara", "Also right: hablase"},
+                        Case{5, "cri\xF3", "Also right: crio (since 2010, no accent)"},
+                        Case{5, "crio", ""},
+                        Case{6, "he imprimido", "Also right: he impreso"},
+                        Case{6, "he impreso", "Also right: he imprimido"}}) {
+    // clang-format on
+    SCOPED_TRACE(c.typed);
+    lines.clear();
+    Start({c.row});
+    EXPECT_TRUE(loop->TextChanged(c.typed).correct);
+    EXPECT_EQ(loop->View().lbAlsoRight, c.alsoRight);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(0, lines[0].find(',')), items[c.row].Form());
+  }
+}
+
+TEST_F(OtherFormsTest, ExactLengthTakesTheLongestRightForm) {
+  ASSERT_TRUE(options.exact);
+  Start({6});
+  EXPECT_EQ(loop->View().maxLength, 12);
+  EXPECT_TRUE(Type("he imprimido").correct);
+}
+
+TEST_F(OtherFormsTest, NextLetterAndAccentMarkFollowTheFormBeingTyped) {
+  Start({4, 7});
+  EXPECT_EQ(loop->InsertNextLetter("hablas"), "hablase");
+  EXPECT_EQ(loop->InsertNextLetter("habla"), "hablar");  // the asked form, when both fit
+  loop->MoveQuestion(+1);
+  // "predecire" is on its way to "predeciré": its last "e" waits for the mark that
+  // makes it "é", as it would in the asked form, and costs nothing once it comes.
+  LoopUpdate update;
+  for (char c : std::string("predecire'")) {
+    const std::string typed = Box() + c;
+    update = loop->TextChanged(typed, static_cast<int>(typed.size()));
+  }
+  EXPECT_TRUE(update.correct);
+  EXPECT_EQ(lines, (std::vector<std::string>{"predir\xE9,predecir,1,6,1,10,0"}));
+}
+
 }  // namespace
 }  // namespace parlavo

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "alternatives.h"
 #include "rich_text_writer.h"
 #include "text.h"
 #include "text_codec.h"
@@ -88,7 +89,7 @@ FormLines ShowConjugations(QTextEdit* reConj, const VerbList& items, const std::
       else
         out.RegularFormStyle();
       out.ConjugationTabs();
-      std::string line = item->DisplayLine();
+      std::string line = DisplayLineWithAlternatives(*item);
       if (IsUnusedItem(item->Infinitive(), item->Tense)) line += " (rare)";
       out.AddLine(line);
       lines.emplace_back(out.LastLine(), item);

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "also_right_line.h"
 #include "button_tabs.h"
 #include "fonts.h"
 #include "lazy_page.h"
@@ -77,6 +78,8 @@ TesterPage::TesterPage(QWidget* parent) : QWidget(parent) {
   lbNoTran->hide();
   PLACE(lbAnswerCaption, QLabel, g, 12, 116, 80, 16);
   lbAnswerCaption->setText("Answer:");
+  lbAlsoRight = new AlsoRightLine(g);
+  lbAlsoRight->setGeometry(70, 116, 258, 16);
   PLACE(reVerb, QTextEdit, g, 10, 134, 316, 47);
   reVerb->setFont(PixelFont("Arial", 33));
   reVerb->document()->setDocumentMargin(2);  // one line of 33 pixels fits without scrolling
@@ -160,7 +163,8 @@ TesterPage::TesterPage(QWidget* parent) : QWidget(parent) {
     });
   connect(bnAnswer, &QPushButton::clicked, this, &TesterPage::answerClicked);
   connect(bnSpeak, &QPushButton::clicked, this, &TesterPage::speakClicked);
-  auto* speak = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+  auto* speak =
+      new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
   connect(speak, &QShortcut::activated, this, [this] {
     if (!bnSpeak->isHidden()) emit speakClicked();
   });
@@ -234,6 +238,7 @@ void TesterPage::Show(const QuestionView& view) {
   lbTrans->setVisible(view.lbTransVisible);
   lbNoTran->setVisible(view.lbNoTranVisible);
   lbAnswer->setVisible(view.lbAnswerVisible);
+  lbAlsoRight->ShowLine(view.lbAlsoRight);
   if (view.currentRow >= 0 && view.currentRow < lbVerbs->count()) lbVerbs->setCurrentRow(view.currentRow);
 
   const QString text = ToQString(view.boxText);

@@ -22,6 +22,7 @@ class QTextEdit;
 namespace parlavo {
 
 struct QuestionView;
+class AlsoRightLine;
 class SpeakerButton;
 class SpeechNote;
 class TodayLine;
@@ -118,18 +119,19 @@ class TesterPage : public QWidget {
   QLabel* lbVerbTitle = nullptr;
   QListWidget* lbVerbs = nullptr;
   QLabel* lbSingleTense = nullptr;
-  TodayLine* lbToday = nullptr;  // "Today: ..." beside bnStatistics
+  TodayLine* lbToday = nullptr;          // "Today: ..." beside bnStatistics
+  AlsoRightLine* lbAlsoRight = nullptr;  // beside "Answer:", over the answer box
   QTabWidget* pcRegIreg = nullptr;
   QWidget *tsRegular = nullptr, *tsIrregular = nullptr;
   // The accents "á" to "ñ", then "Answer" (bnAnswer) and "Next Letter" (bnNextLetter).
   QPushButton *bnAAcute = nullptr, *bnEAcute = nullptr, *bnIAcute = nullptr, *bnOAcute = nullptr, *bnUAcute = nullptr,
               *bnNTilde = nullptr, *bnAnswer = nullptr, *bnNextLetter = nullptr;
   QPushButton* bnUDiaeresis = nullptr;  // "ü", beside the six accent buttons
-  SpeakerButton* bnSpeak = nullptr;      // after "Answer", narrowed to make room
-  SpeechNote* lbSpeechNote = nullptr;    // under lbAnswer, which covers it when shown
+  SpeakerButton* bnSpeak = nullptr;     // after "Answer", narrowed to make room
+  SpeechNote* lbSpeechNote = nullptr;   // under lbAnswer, which covers it when shown
   QPushButton* bnGo = nullptr;
   QPushButton *bnPrevious = nullptr, *bnNext = nullptr, *bnRandomise = nullptr;  // "<- Previous", "Next->", "Randomise"
-  QPushButton* bnStatistics = nullptr;                                     // "Statistics", in the tester's header band
+  QPushButton* bnStatistics = nullptr;  // "Statistics", in the tester's header band
   // The "SINGLE Verb Tests" tab's controls (lbSingleTense, pcRegIreg, tsRegular and
   // tsIrregular too) are null until the tab is first shown.
   QComboBox* cbTenses = nullptr;

@@ -41,7 +41,7 @@ using parlavo::fixtures::WindowSession;
 namespace {
 
 constexpr double kSecond = FakePlatform::kSecond;
-constexpr int kPresentRow = 0, kImperfectRow = 2;  // positions in cbTenses
+constexpr int kPresentRow = 0, kImperfectRow = 2, kSubjImperfectRow = 11;  // positions in cbTenses
 
 void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
@@ -223,6 +223,27 @@ class TesterWindowTest : public QObject {
     EndPause();
     QCOMPARE(w_->Session().Results()->ResultLines.size(), std::size_t(1));
     QCOMPARE(QByteArray::fromStdString(w_->Session().Results()->ResultLines[0]), line);
+  }
+
+  // The -se form is right too: full score, the asked form recorded, and the other
+  // named above the box until the learner types again.
+  void otherRightFormIsNamedAboveTheBox() {
+    Open();
+    QVERIFY(AskTener(kSubjImperfectRow, "teniera"));
+    QLabel* alsoRight = Child<QLabel>(w_, "lbAlsoRight");
+    QVERIFY(!alsoRight->isVisibleTo(w_));
+    Type(Child<QTextEdit>(w_, "reVerb"), "tenies");
+    QCOMPARE(Colours(Child<QTextEdit>(w_, "reVerb")), QString("kkkkkk"));
+    Type(Child<QTextEdit>(w_, "reVerb"), "e");
+    QVERIFY(w_->Session().Loop().Answered());
+    QVERIFY(alsoRight->isVisibleTo(w_));
+    QCOMPARE(alsoRight->text(), QString("Also right: teniera"));
+    EndPause();
+    QCOMPARE(QByteArray::fromStdString(w_->Session().Results()->ResultLines.at(0)),
+             QByteArray("teniera,tener,1,10,0,10,0"));
+    QVERIFY(alsoRight->isVisibleTo(w_));  // beside the next question, until typing
+    Type(Child<QTextEdit>(w_, "reVerb"), "t");
+    QVERIFY(!alsoRight->isVisibleTo(w_));
   }
 
   void accentButtonInsertsAtTheCaret() {
@@ -577,8 +598,7 @@ class TesterWindowTest : public QObject {
     Type(box, ToQString(next));
     EndPause();
     const std::string recorded = w_->Session().Results()->ResultLines.back();
-    QVERIFY2(recorded.rfind(next + ",tener,", 0) == 0 && recorded.find(",10,") != std::string::npos,
-             recorded.c_str());
+    QVERIFY2(recorded.rfind(next + ",tener,", 0) == 0 && recorded.find(",10,") != std::string::npos, recorded.c_str());
     UnblockFile("History.txt");
   }
 
