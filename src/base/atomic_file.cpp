@@ -10,7 +10,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <exception>
 #include <ostream>
 #include <streambuf>
@@ -51,12 +50,8 @@ class FdStreamBuf : public std::streambuf {
   std::array<char, 64 * 1024> buffer_;
 };
 
-Status Describe(const std::string& action, const std::string& path, int error) {
-  return Status::Error("Cannot " + action + " '" + path + "': " + std::strerror(error));
-}
-
 Status NotARegularFile(const std::string& action, const std::string& path) {
-  return Status::Error("Cannot " + action + " '" + path + "': it is not a regular file");
+  return Status::NotRegular("Cannot " + action + " '" + path + "': it is not a regular file");
 }
 
 // A new file gets the permissions the user's umask gives any new file; a replaced
@@ -92,14 +87,14 @@ int FollowLinks(const std::string& path, std::string& target) {
 
 Status WriteFileAtomically(const std::string& path, const std::function<void(std::ostream&)>& writer) {
   std::string target;
-  if (const int error = FollowLinks(path, target); error != 0) return Describe("write", path, error);
+  if (const int error = FollowLinks(path, target); error != 0) return SystemError("write", path, error);
   if (struct stat st {}; ::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-    return S_ISDIR(st.st_mode) ? Describe("write", path, EISDIR) : NotARegularFile("write", path);
+    return S_ISDIR(st.st_mode) ? SystemError("write", path, EISDIR) : NotARegularFile("write", path);
   if (IsReadOnly(target)) return ReadOnlyFileError(path);
 
   std::string temp = TemporaryTemplateFor(target);
   const int fd = ::mkostemps(temp.data(), kTemporarySuffixLength, O_CLOEXEC);
-  if (fd < 0) return Describe("write", path, errno);
+  if (fd < 0) return SystemError("write", path, errno);
 
   int error = ::fchmod(fd, ModeFor(target)) == 0 ? 0 : errno;
   std::string unproduced;  // why the writer could not make the content, if it could not
@@ -125,12 +120,12 @@ Status WriteFileAtomically(const std::string& path, const std::function<void(std
   if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temp.c_str());
-    return Describe("write", path, error);
+    return SystemError("write", path, error);
   }
   // The rename is durable only once the folder is flushed; until then a crash may
   // bring the old file back, so a failure here is reported like any other.
   error = SyncFolder(target);
-  if (error != 0) return Describe("flush the folder of", path, error);
+  if (error != 0) return SystemError("flush the folder of", path, error);
   return Status::Ok();
 }
 
@@ -138,18 +133,18 @@ Status ReadWholeFile(const std::string& path, std::string& bytes, std::size_t li
   bytes.clear();
   // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return Describe("read", path, errno);
+  if (fd < 0) return SystemError("read", path, errno);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     const int e = errno;
     ::close(fd);
-    if (S_ISDIR(st.st_mode)) return Describe("read", path, EISDIR);
-    return st.st_mode != 0 ? NotARegularFile("read", path) : Describe("read", path, e);
+    if (S_ISDIR(st.st_mode)) return SystemError("read", path, EISDIR);
+    return st.st_mode != 0 ? NotARegularFile("read", path) : SystemError("read", path, e);
   }
   const auto tooLarge = [&] {
     ::close(fd);
     bytes.clear();
-    return Status::Error("Cannot read '" + path + "': it is larger than " + std::to_string(limit / kMegabyte) +
+    return Status::TooLarge("Cannot read '" + path + "': it is larger than " + std::to_string(limit / kMegabyte) +
                          " MB, far more than such a file ever holds");
   };
   if (static_cast<std::uintmax_t>(st.st_size) > limit) return tooLarge();
@@ -163,7 +158,7 @@ Status ReadWholeFile(const std::string& path, std::string& bytes, std::size_t li
       const int e = errno;
       ::close(fd);
       bytes.clear();
-      return Describe("read", path, e);
+      return SystemError("read", path, e);
     }
     bytes.append(buffer, static_cast<std::size_t>(n));
     // A file that grows while it is read is held to the limit all the same.

@@ -7,14 +7,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace parlavo {
 
 namespace {
 
 AppendResult Failed(const std::string& path, int error) {
-  return {AppendStatus::kFailed, Status::Error("Cannot write '" + path + "': " + std::strerror(error))};
+  return {AppendStatus::kFailed, SystemError("write", path, error)};
 }
 
 int DataSync(int fd) {

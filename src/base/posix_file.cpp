@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace parlavo {
 
@@ -34,7 +35,21 @@ bool IsReadOnly(const std::string& path) {
 }
 
 Status ReadOnlyFileError(const std::string& path) {
-  return Status::Error("Cannot write '" + path + "': the file is read-only");
+  return Status::ReadOnly("Cannot write '" + path + "': the file is read-only");
+}
+
+Status SystemError(const std::string& action, const std::string& path, int error) {
+  std::string message = "Cannot " + action + " '" + path + "': " + std::strerror(error);
+  switch (error) {
+    case ENOENT:
+      return Status::NotFound(std::move(message));
+    case EISDIR:
+      return Status::NotRegular(std::move(message));
+    case EROFS:
+      return Status::ReadOnly(std::move(message));
+    default:
+      return Status::Error(std::move(message));
+  }
 }
 
 int SyncFolder(const std::string& path) {

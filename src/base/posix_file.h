@@ -24,6 +24,10 @@ bool IsReadOnly(const std::string& path);
 // The error for such a file.
 Status ReadOnlyFileError(const std::string& path);
 
+// "Cannot <action> '<path>': <the system's reason>", coded by the errno `error` where
+// a caller acts on it: no such file, a folder by that name, a read-only file system.
+Status SystemError(const std::string& action, const std::string& path, int error);
+
 // Flushes the folder that holds `path`, so a file just created or renamed there
 // keeps its name after a crash.
 int SyncFolder(const std::string& path);

@@ -74,9 +74,10 @@ void TFileMan::Load() {
 bool TFileMan::ReadLines(std::vector<std::string>& lines) {
   unreadable_ = false;
   rewriteNeeded_ = false;
-  if (Missing(fileName_)) return true;  // nothing to lose; the first save creates it
   std::string bytes;
-  if (Status read = ReadWholeFile(fileName_, bytes, kLargestResultsFile); !read) {
+  Status read = ReadWholeFile(fileName_, bytes, kLargestResultsFile);
+  if (read.IsNotFound()) return true;  // nothing to lose; the first save creates it
+  if (!read) {
     unreadable_ = true;
     loadStatus_ = std::move(read);
     return false;
@@ -126,7 +127,8 @@ bool TFileMan::Save() {
       ResultLines.insert(ResultLines.begin(), earlier.begin(), earlier.end());
       savedCount_ = earlier.size();
     } else {
-      saved = Status::Error(loadStatus_.message() + "; it is left as it is and this run's results are kept in memory");
+      saved = Status::LeftUnread(loadStatus_.message() +
+                                 "; it is left as it is and this run's results are kept in memory");
     }
   }
   if (saved && !damaged_.empty()) {

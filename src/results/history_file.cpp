@@ -1,8 +1,5 @@
 #include "history_file.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "atomic_file.h"
 #include "text_lines.h"
 
@@ -13,14 +10,13 @@ THistoryFile::THistoryFile(std::string fileName) : fileName_(std::move(fileName)
 }
 
 bool THistoryFile::Read() {
-  std::error_code ec;
-  const auto type = std::filesystem::status(fileName_, ec).type();
   unreadable_ = false;
-  if (type == std::filesystem::file_type::not_found) return true;
   std::string bytes;
-  if (const Status read = ReadWholeFile(fileName_, bytes, kLargestHistoryFile); !read) {
+  const Status read = ReadWholeFile(fileName_, bytes, kLargestHistoryFile);
+  if (read.IsNotFound()) return true;  // no history yet
+  if (!read) {
     unreadable_ = true;
-    loadStatus_ = Status::Error(read.message() + "; it is left as it is, and earlier answers count as long ago.");
+    loadStatus_ = read.WithMessage(read.message() + "; it is left as it is, and earlier answers count as long ago.");
     return false;
   }
   lines_ = SplitLines(bytes);
@@ -45,7 +41,7 @@ bool THistoryFile::Save(const std::vector<HistoryEntry>& runLines) {
     return true;
   }
   if (unreadable_ && !Read()) {
-    saveStatus_ = Status::Error("\"" + fileName_ + "\" could not be read, so it is left as it is");
+    saveStatus_ = Status::LeftUnread("\"" + fileName_ + "\" could not be read, so it is left as it is");
     return false;
   }
   lines.insert(lines.begin(), lines_.begin(), lines_.end());

@@ -131,11 +131,10 @@ bool Session::SaveResults(Notices& notices) {
     return true;
   }
   // A file unreadable since start-up was reported then; its saves fail alike.
-  const Status& load = results_->LoadStatus();
-  const std::string& saveError = results_->SaveStatus().message();
-  const bool knownUnreadable = !load && saveError.rfind(load.message(), 0) == 0;
-  if (results_->SaveFailedNewly() && !knownUnreadable)
-    notices.push_back(Error(saveError + "\n\nYour answers are kept and are saved as soon as the file can be written."));
+  const Status& saved = results_->SaveStatus();
+  if (results_->SaveFailedNewly() && !saved.IsLeftUnread())
+    notices.push_back(
+        Error(saved.message() + "\n\nYour answers are kept and are saved as soon as the file can be written."));
   return false;
 }
 

@@ -151,7 +151,9 @@ TEST_F(AtomicFileTest, ReadOnlyFileIsRefusedAndLeftAlone) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     if (throughLink) fs::create_symlink("real.txt", dir / "out.txt");
 
-    const std::string error = FailureMessage(WriteFileAtomically(path, [](std::ostream& o) { o << "new"; }));
+    const Status written = WriteFileAtomically(path, [](std::ostream& o) { o << "new"; });
+    EXPECT_TRUE(written.IsReadOnly()) << written;
+    const std::string error = FailureMessage(written);
     EXPECT_NE(error.find("out.txt"), std::string::npos) << error;
     EXPECT_NE(error.find("read-only"), std::string::npos) << error;
     EXPECT_EQ(Read(), "kept");
@@ -163,10 +165,13 @@ TEST_F(AtomicFileTest, ReadOnlyFileIsRefusedAndLeftAlone) {
 
 TEST_F(AtomicFileTest, ReadErrors) {
   std::string bytes = "stale";
-  std::string error = FailureMessage(ReadWholeFile((dir / "none").string(), bytes));
+  Status read = ReadWholeFile((dir / "none").string(), bytes);
+  EXPECT_TRUE(read.IsNotFound()) << read;
   EXPECT_EQ(bytes, "");
-  EXPECT_EQ(error, "Cannot read '" + (dir / "none").string() + "': No such file or directory");
-  error = FailureMessage(ReadWholeFile(dir.string(), bytes));
+  EXPECT_EQ(FailureMessage(read), "Cannot read '" + (dir / "none").string() + "': No such file or directory");
+  read = ReadWholeFile(dir.string(), bytes);
+  EXPECT_TRUE(read.IsNotRegular()) << read;
+  const std::string error = FailureMessage(read);
   EXPECT_NE(error.find("directory"), std::string::npos) << error;
 }
 
@@ -180,11 +185,12 @@ TEST_F(AtomicFileTest, ReadsOnlyRegularFilesUpToTheirLimit) {
   const struct {
     const char* name;
     const char* told;  // "" when it is read
+    bool tooLarge;     // else not a regular file
   } cases[] = {
-      {"fifo", "it is not a regular file"},
-      {"zero", "it is not a regular file"},
-      {"big", "it is larger than 2 MB"},
-      {"fits", ""},
+      {"fifo", "it is not a regular file", false},
+      {"zero", "it is not a regular file", false},
+      {"big", "it is larger than 2 MB", true},
+      {"fits", "", false},
   };
   for (const auto& c : cases) {
     std::string bytes = "stale";
@@ -194,6 +200,8 @@ TEST_F(AtomicFileTest, ReadsOnlyRegularFilesUpToTheirLimit) {
       EXPECT_EQ(bytes.size(), 2 * kMegabyte);
       continue;
     }
+    EXPECT_EQ(read.IsTooLarge(), c.tooLarge) << read;
+    EXPECT_EQ(read.IsNotRegular(), !c.tooLarge) << read;
     const std::string error = FailureMessage(read);
     EXPECT_NE(error.find(c.told), std::string::npos) << error;
     EXPECT_NE(error.find(c.name), std::string::npos) << error;

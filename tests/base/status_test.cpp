@@ -38,6 +38,38 @@ TEST(Status, OkAndErrors) {
   }
 }
 
+// Each code answers its own question only, and a failure told in other words keeps
+// its code: callers decide by the code, never by the text.
+TEST(Status, CodesSayWhatHappened) {
+  using Maker = Status (*)(std::string);
+  using Question = bool (Status::*)() const;
+  const struct {
+    const char* name;
+    Maker make;
+    Question is;
+  } codes[] = {
+      {"not found", &Status::NotFound, &Status::IsNotFound},
+      {"not regular", &Status::NotRegular, &Status::IsNotRegular},
+      {"too large", &Status::TooLarge, &Status::IsTooLarge},
+      {"read-only", &Status::ReadOnly, &Status::IsReadOnly},
+      {"left unread", &Status::LeftUnread, &Status::IsLeftUnread},
+  };
+  for (const auto& c : codes) {
+    SCOPED_TRACE(c.name);
+    const Status status = c.make("Cannot read 'x'");
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(status.message(), "Cannot read 'x'");
+    for (const auto& other : codes) EXPECT_EQ((status.*other.is)(), &other == &c) << other.name;
+    const Status retold = status.WithMessage("Cannot read 'x'; it is left as it is");
+    EXPECT_TRUE((retold.*c.is)());
+    EXPECT_EQ(retold.message(), "Cannot read 'x'; it is left as it is");
+    EXPECT_NE(status, Status::Error("Cannot read 'x'"));  // same words, another failure
+  }
+  for (const Status& uncoded : {Status::Ok(), Status::Error("Cannot read 'x'")})
+    for (const auto& c : codes) EXPECT_FALSE((uncoded.*c.is)()) << c.name;
+  EXPECT_EQ(Status::Ok().WithMessage("words"), Status::Ok());  // success stays silent
+}
+
 TEST(Status, Equality) {
   EXPECT_EQ(Status::Ok(), Status());
   EXPECT_EQ(Status::Error("a"), Status::Error("a"));
