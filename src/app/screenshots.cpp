@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QPixmap>
 #include <QLabel>
@@ -85,6 +86,10 @@ bool TakeScreenshots(TfrmVerbTester& window, const QString& dir) {
   }
   bool ok = true;
   window.show();
+  // The results load once the window is up; the pictures show them loaded.
+  QEventLoop loaded;
+  QObject::connect(&window, &TfrmVerbTester::resultsLoaded, &loaded, &QEventLoop::quit);
+  if (!window.ResultsShown()) loaded.exec();
   auto* pages = window.findChild<QTabWidget*>("tsParlavo");
   for (int page = 0; page < pages->count(); ++page) {
     if (page == TfrmVerbTester::kStatsPage) {

@@ -10,6 +10,7 @@
 #include "history_file.h"
 #include "ini_manage.h"
 #include "item_index.h"
+#include "results_prefetch.h"
 #include "verb_maker.h"
 #include "verb_prefetch.h"
 
@@ -41,14 +42,13 @@ Session::~Session() = default;
 
 // ---------------------------------------------------------------- start-up
 
-Notices Session::OpenResults() {
+Notices Session::OpenResults(bool loadLater) {
   Notices notices;
-  results_ = std::make_unique<TFileMan>(files_.results);
-  if (!results_->LoadStatus())
-    notices.push_back(Error(results_->LoadStatus().message() +
-                            "\n\nThe file is not overwritten. Results of this run are kept and saved as soon "
-                            "as the file can be read again."));
-  if (!results_->LoadNote().empty()) notices.push_back({"Information", results_->LoadNote(), NoticeKind::kInformation});
+  opened_ = true;
+  if (!loadLater) {
+    WaitForResults();
+    notices = TakeResultNotices();
+  }
   history_ = std::make_unique<THistoryFile>(files_.history);
   const LocalDateTime runStart = calendar_();
   runHistory_ = RunHistory(runStart);
@@ -62,6 +62,34 @@ Notices Session::OpenResults() {
     notices.push_back({"Information", FutureHistoryMessage(future, history_->FileName()), NoticeKind::kInformation});
   loop_ = std::make_unique<QuestionLoop>(options_, clock_);
   return notices;
+}
+
+void Session::LoadResultsInBackground(std::function<void()> loaded, std::function<void()> beforeLoad) {
+  if (!opened_ || results_ || resultsPrefetch_) return;
+  resultsPrefetch_ = std::make_unique<ResultsPrefetch>(files_.results, std::move(loaded), std::move(beforeLoad));
+}
+
+bool Session::ResultsLoading() const { return resultsPrefetch_ && !resultsPrefetch_->Finished(); }
+
+void Session::WaitForResults() const {
+  if (!opened_ || results_) return;
+  if (resultsPrefetch_) {
+    results_ = resultsPrefetch_->Take();
+    resultsPrefetch_.reset();
+  } else {
+    results_ = std::make_unique<TFileMan>(files_.results);
+  }
+  if (!results_->LoadStatus())
+    resultNotices_.push_back(Error(results_->LoadStatus().message() +
+                                   "\n\nThe file is not overwritten. Results of this run are kept and saved as soon "
+                                   "as the file can be read again."));
+  if (!results_->LoadNote().empty())
+    resultNotices_.push_back({"Information", results_->LoadNote(), NoticeKind::kInformation});
+}
+
+Notices Session::TakeResultNotices() {
+  WaitForResults();
+  return std::exchange(resultNotices_, {});
 }
 
 std::optional<Notice> Session::CodePageNotice(int codePage) {
@@ -114,7 +142,9 @@ QuizUpdate Session::Apply(const LoopUpdate& update) {
     if (step == Step::StartPause) shown.pauseMs = update.pauseMs;
     if (step == Step::TestDone) shown.testDone = true;
   }
-  if (update.recorded.empty() || !results_) return shown;
+  if (update.recorded.empty() || !opened_) return shown;
+  // An answer given while the results load waits for them, so it joins them once.
+  WaitForResults();
   for (const std::string& line : update.recorded) {
     results_->ResultLines.push_back(line);
     runHistory_.Answer(calendar_());
@@ -125,6 +155,7 @@ QuizUpdate Session::Apply(const LoopUpdate& update) {
 }
 
 bool Session::SaveResults(Notices& notices) {
+  // Answers wait for the load (Apply): while it runs there is nothing to save.
   if (!results_ || closed_) return true;
   if (results_->SaveNew()) {
     SaveHistory(notices);
@@ -253,33 +284,48 @@ std::vector<std::string> Session::SavedFilterNames() { return settings_->SavedFi
 std::vector<std::string> Session::PresetNames() { return settings_->ReadPresetNames(); }
 
 std::vector<HistoryEntry> Session::HistoryNow() const {
-  if (!results_ || !history_) return {};
+  if (!opened_ || !history_) return {};
   std::vector<HistoryEntry> entries = earlierHistory_;
+  // Without answers yet the run adds no line, and the results need not be loaded.
+  if (runHistory_.Count() == 0) return entries;
+  WaitForResults();
   // Every earlier line started no later than the run (EntriesUpTo), and of equal
   // starts the later entry wins: where they overlap, the run's own days win.
   for (const HistoryEntry& entry : runHistory_.Entries(results_->ResultLines)) entries.push_back(entry);
   return entries;
 }
 
-TodayFigures Session::FiguresOfToday() const { return FiguresForToday(ResultLines(), HistoryNow(), Today()); }
+TodayFigures Session::FiguresOfToday() const {
+  if (opened_ && !results_) return TodayFiguresFromFile(files_.results, HistoryNow(), Today());
+  return FiguresForToday(ResultLines(), HistoryNow(), Today());
+}
+
+const TFileMan* Session::Results() const {
+  WaitForResults();
+  return results_.get();
+}
 
 const std::vector<std::string>& Session::ResultLines() const {
   static const std::vector<std::string> kNone;
+  WaitForResults();
   return results_ ? results_->ResultLines : kNone;
 }
 
 const std::string& Session::ResultsFileName() const {
   static const std::string kNone;
-  return results_ ? results_->FileName() : kNone;
+  return opened_ ? files_.results : kNone;
 }
 
 // ---------------------------------------------------------------- tests
 
 TestList Session::Select(const TFilter& criteria, const SelectionProgress& progress) {
+  // Only "Only ask untested verbs" reads the results.
+  if (options_.untested) WaitForResults();
   return SelectTest(criteria, verbs_, results_.get(), options_.untested, progress);
 }
 
 ReviewList Session::Review(ReviewKind kind, int limit) {
+  WaitForResults();
   const std::vector<HistoryEntry> history = HistoryNow();
   ReviewInput input;
   input.resultLines = results_ ? &results_->ResultLines : nullptr;
@@ -291,6 +337,7 @@ ReviewList Session::Review(ReviewKind kind, int limit) {
 }
 
 TestList Session::Practise(const std::string& infinitive) {
+  WaitForResults();
   if (!results_) return {};
   return PractiseVerb(infinitive, ItemIndex(verbs_), results_->ResultLines, options_.country);
 }
@@ -310,6 +357,7 @@ QuizUpdate Session::StartTest() {
 Notices Session::Close(const TFilter& currentFilter) {
   Notices notices;
   if (closed_) return notices;
+  WaitForResults();  // the load ends before the close, so nothing is read after it
   closed_ = true;
   if (results_) {
     if (results_->Close())

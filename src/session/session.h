@@ -5,6 +5,7 @@
 // Every step that may fail hands back Notices for the window to show, in order.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@
 namespace parlavo {
 
 class LoadObserver;
+class ResultsPrefetch;
 class TFileMan;
 class THistoryFile;
 class TIniManage;
@@ -63,7 +65,20 @@ class Session {
   // ---- Start-up, in this order ----
   // Reads "Results.txt" and "History.txt" (a damaged or unreadable file is told and
   // kept, never overwritten), starts the run's clock and makes the question loop.
-  Notices OpenResults();
+  // With `loadLater` only "History.txt" is read now: "Results.txt" loads when
+  // LoadResultsInBackground starts it or, before that, when something first needs
+  // its lines, and what its load tells comes from TakeResultNotices.
+  Notices OpenResults(bool loadLater = false);
+  // Starts loading "Results.txt" on a thread of its own (after OpenResults(true));
+  // `loaded` is called on that thread when the load has ended. Whatever needs the
+  // lines meanwhile waits for them, as LoadVerbs waits for the verbs. `beforeLoad`
+  // runs on the loading thread first (tests hold the load with it).
+  void LoadResultsInBackground(std::function<void()> loaded, std::function<void()> beforeLoad = {});
+  // Whether the background load is still running: using the lines would wait.
+  bool ResultsLoading() const;
+  // Waits for the results' load; what it told (an unreadable file, a damaged last
+  // line), once.
+  Notices TakeResultNotices();
   // The keyboard's code page warning, when it is neither 437 nor 850.
   static std::optional<Notice> CodePageNotice(int codePage);
   // Opens "Parlavo.ini" and reads the options from it.
@@ -102,7 +117,8 @@ class Session {
   std::vector<HistoryEntry> HistoryNow() const;
   // The calendar day now.
   Day Today() const { return calendar_().day; }
-  // The "Today" line's figures and the streak.
+  // The "Today" line's figures and the streak: while the results load, from
+  // "History.txt" and the lines of today's runs read from the file's end.
   TodayFigures FiguresOfToday() const;
 
   // ---- Tests ----
@@ -163,19 +179,23 @@ class Session {
   const TOptions& Options() const { return options_; }
   const VerbList& Verbs() const { return verbs_; }
   bool VerbsLoaded() const { return verbsLoaded_; }
-  // Every result line, file order (none before OpenResults), and the file's name.
+  // Every result line, file order (none before OpenResults; waits for the load), and
+  // the file's name.
   const std::vector<std::string>& ResultLines() const;
   const std::string& ResultsFileName() const;
-  bool ResultsOpen() const { return results_ != nullptr; }
+  bool ResultsOpen() const { return opened_; }
   // For tests and diagnostics, to look; every change goes through the events above.
-  // Null before OpenResults.
-  const TFileMan* Results() const { return results_.get(); }
+  // Null before OpenResults; waits for the load.
+  const TFileMan* Results() const;
   const QuestionLoop& Loop() const { return *loop_; }
   bool HasLoop() const { return loop_ != nullptr; }
 
  private:
   void WriteSettingsFile(const TFilter& currentFilter, Notices& notices);
   void SaveHistory(Notices& notices);
+  // The results in memory: after OpenResults(true), takes them from the background
+  // load (waiting for it) or loads them now; keeps what the load told.
+  void WaitForResults() const;
   void SaveUnsavedResults(Notices& notices);
   // After a write to the settings file: a failure is told once, until a write
   // succeeds again.
@@ -189,7 +209,10 @@ class Session {
   VerbList verbs_;
   bool verbsLoaded_ = false;
   TestList test_;
-  std::unique_ptr<TFileMan> results_;
+  bool opened_ = false;
+  mutable std::unique_ptr<ResultsPrefetch> resultsPrefetch_;
+  mutable std::unique_ptr<TFileMan> results_;  // null until loaded
+  mutable Notices resultNotices_;              // what the load told, until taken
   std::unique_ptr<THistoryFile> history_;
   std::vector<HistoryEntry> earlierHistory_;  // the file's lines that date answers
   RunHistory runHistory_;

@@ -154,13 +154,9 @@ void TfrmVerbTester::Wire() {
 
 void TfrmVerbTester::StartUp() {
   UpdateNavigationButtons();
-  Tell(session_->OpenResults());
-  // The statistics page reads the results' lines; they live as long as the session.
-  tsStats->ShowResults(
-      session_->ResultLines(), session_->ResultsFileName(), [this] { return session_->HistoryNow(); },
-      [this] {
-        return ProgressFrame{session_->Today(), session_->Options().dailygoal};
-      });
+  // The results load once the window is up (LoadResults); the first screen needs
+  // only today's lines, which the "Today" line reads from the file's end.
+  Tell(session_->OpenResults(true));
   // Real numbers in the settings file use a point whatever the user's locale.
   std::setlocale(LC_NUMERIC, "C");
   QLocale::setDefault(QLocale::c());
@@ -220,6 +216,27 @@ void TfrmVerbTester::StartUp() {
   tmSaver->start();
 }
 
+void TfrmVerbTester::LoadResults() {
+  // Told on the loading thread; taken on this one (dropped if the window is gone).
+  session_->LoadResultsInBackground(
+      [this] { QMetaObject::invokeMethod(this, &TfrmVerbTester::ResultsLoaded, Qt::QueuedConnection); });
+}
+
+void TfrmVerbTester::ResultsLoaded() {
+  if (resultsShown_ || session_->Closed()) return;
+  resultsShown_ = true;
+  Tell(session_->TakeResultNotices());
+  // The statistics page reads the results' lines; they live as long as the session.
+  tsStats->ShowResults(
+      session_->ResultLines(), session_->ResultsFileName(), [this] { return session_->HistoryNow(); },
+      [this] {
+        return ProgressFrame{session_->Today(), session_->Options().dailygoal};
+      });
+  UpdateToday();
+  if (tsParlavo->currentIndex() == kStatsPage) tsStats->PageShown();  // it said it was reading them
+  emit resultsLoaded();
+}
+
 void TfrmVerbTester::Shutdown() {
   if (session_->Closed()) return;
   tmSaver->stop();
@@ -262,6 +279,8 @@ void TfrmVerbTester::showEvent(QShowEvent* event) {
     QTimer::singleShot(0, this, &QWidget::close);
     return;
   }
+  // From the event loop, after the first paint: the load must not hold up the window.
+  if (!resultsShown_) QTimer::singleShot(0, this, &TfrmVerbTester::LoadResults);
   tsVerb->FocusAnswer();
 }
 
@@ -309,6 +328,8 @@ void TfrmVerbTester::PageChangedByUser() {
 }
 
 void TfrmVerbTester::ShowStatistics() {
+  // While the load runs the page says so and fills in when it ends.
+  if (!session_->ResultsLoading()) ResultsLoaded();
   tsParlavo->setCurrentIndex(kStatsPage);
   UpdateNavigationButtons();  // no button stands for this page: all show grey
   PageChangedByUser();

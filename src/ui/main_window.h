@@ -64,6 +64,7 @@ class TfrmVerbTester : public QWidget {
   int FirstPresetIndex() const { return firstPresetIndex_; }  // positions of the MULTI test list
   int FirstReviewIndex() const { return firstReviewIndex_; }
   bool CopyingOptions() const { return copyingOptions_; }  // options and controls being copied
+  bool ResultsShown() const { return resultsShown_; }      // the results' load has ended and is shown
 
   static constexpr int kSaverInterval = 50000;  // ms; every answer is saved at once anyway
   static constexpr int kRetryInterval = 2000;   // ms, while answers wait for the disk
@@ -71,6 +72,8 @@ class TfrmVerbTester : public QWidget {
  signals:
   // The window was closed: the program ends even while other windows (help) are open.
   void Closed();
+  // The results have loaded (after the first show) and the pages that need them show them.
+  void resultsLoaded();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -134,6 +137,10 @@ class TfrmVerbTester : public QWidget {
   void ShowQuestionView();
   void ShowTestSummary();  // the test is done
   void UpdateToday();
+  // "Results.txt" loads on a thread of its own from the first show on; when it ends
+  // its notices are told and the statistics page takes the lines.
+  void LoadResults();
+  void ResultsLoaded();
   // Says it when there is something to say and a speech program to say it.
   void Say(const std::optional<Utterance>& utterance);
   // The progress window of a test build, or null while starting up.
@@ -157,6 +164,7 @@ class TfrmVerbTester : public QWidget {
   QTimer* tmSettings = nullptr;  // coalesces settings changes into one write
 
   bool startingUp_ = false;
+  bool resultsShown_ = false;
   bool closeAtShow_ = false;
   int firstPresetIndex_ = 0;
   int firstReviewIndex_ = 0;

@@ -1,5 +1,7 @@
 #include "statistics_page.h"
 
+#include <QLabel>
+
 namespace parlavo {
 
 StatisticsPage::StatisticsPage(QWidget* parent) : LazyPage(parent) {}
@@ -21,10 +23,21 @@ void StatisticsPage::PageShown() {
 
 void StatisticsPage::Build(QWidget* holder) {
   controls_ = CreateStatisticsControls(holder);
-  if (resultLines_) MakeView();
+  if (resultLines_) {
+    MakeView();
+    return;
+  }
+  auto* loading = new QLabel(QStringLiteral("Reading the results..."), holder);
+  loading->setObjectName(QStringLiteral("lbReadingResults"));
+  loading->setAlignment(Qt::AlignCenter);
+  loading->setGeometry(holder->rect());
+  loading->setAutoFillBackground(true);
+  loading->raise();
+  loading_ = loading;
 }
 
 void StatisticsPage::MakeView() {
+  delete std::exchange(loading_, nullptr);
   delete view_;
   view_ = new StatisticsView(controls_, *resultLines_, this);
   view_->SetFileName(fileName_);

@@ -39,6 +39,7 @@ class StatisticsPage : public LazyPage {
 
   StatisticsControls controls_;
   StatisticsView* view_ = nullptr;
+  QWidget* loading_ = nullptr;  // "Reading the results..." until ShowResults
   const std::vector<std::string>* resultLines_ = nullptr;
   std::string fileName_;
   std::function<std::vector<HistoryEntry>()> history_;

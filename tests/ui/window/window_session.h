@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -56,11 +57,14 @@ class WindowSession {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
-  // A new window on the folder, shown.
+  // A new window on the folder, shown, with its results loaded (they load on a
+  // thread of their own once the window is up).
   TfrmVerbTester& Open() {
     window = std::make_unique<TfrmVerbTester>(platform);
+    QSignalSpy loaded(window.get(), &TfrmVerbTester::resultsLoaded);
     window->show();
     (void)QTest::qWaitForWindowExposed(window.get());
+    if (!window->CloseAtShow() && !window->ResultsShown()) (void)loaded.wait();
     return *window;
   }
   // Destroying the window runs the shutdown: results, current filter and options saved.
