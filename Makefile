@@ -76,11 +76,18 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && (cd $(BUILD)/run && "$$OLDPWD/$$b"); done
 
 # Parlavo against a bare Qt window of the same size, started in turns under Xvfb:
-# exec to the main window mapped, and resident memory once started.
+# exec to the main window mapped, and resident memory once started. Parlavo starts
+# from copies of the run folder with no results, a year's (100,000 lines) and ten
+# years' (1,000,000), each with 100 days of history, laid out afresh each time.
 TURNS ?= 10
+YEARS = 0 100000 1000000
 bench-startup: build
+	cd $(BUILD)/run && for n in $(YEARS); do \
+	  rm -rf ../run-$$n && mkdir ../run-$$n && find . -maxdepth 1 -type f ! -name 'Results*' ! -name History.txt ! -name Parlavo.ini ! -name '*.lock' \
+	    -exec cp -a {} ../run-$$n/ ';' && \
+	  ../bench/year_of_results $$n ../run-$$n || exit 1; done
 	cd $(BUILD)/run && xvfb-run -a -s "-screen 0 1280x1024x24" \
-	  ../bench/startup_timer --turns $(TURNS) ../bench/bare_window ./parlavo
+	  ../bench/startup_timer --turns $(TURNS) ../bench/bare_window $(foreach n,$(YEARS),../run-$(n)/parlavo)
 
 fuzz: deps
 	@missing=$$(for p in $(FUZZ_PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \

@@ -3,6 +3,7 @@
 // The "By Verb" and "Progress" views and the tester page's "Today" line also date
 // every line by "History.txt".
 // Every recorded answer goes to the disk at once: its cost must not grow with the file.
+// The whole load runs after the window is up; the start reads only the "Today" figures.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -17,6 +18,7 @@
 #include "file_man.h"
 #include "progress_series.h"
 #include "statistics.h"
+#include "today_figures.h"
 #include "verb_statistics.h"
 
 namespace parlavo {
@@ -150,6 +152,42 @@ void BM_FlushAlone(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_FlushAlone)->Unit(benchmark::kMicrosecond);
+
+// The whole load of "Results.txt" (read and split into lines), now on a thread of
+// its own after the window is up, at a year (100,000 lines) and ten years.
+void WriteResultsFile(const std::string& path, int lines) {
+  std::ofstream out(path, std::ios::binary);
+  for (const std::string& line : MakeResultLines(lines)) out << line << "\r\n";
+}
+
+void BM_LoadResults(benchmark::State& state) {
+  const std::string path = ScratchPath("-load.txt");
+  const int lines = static_cast<int>(state.range(0));
+  WriteResultsFile(path, lines);
+  for (auto _ : state) {
+    TFileMan results(path);
+    benchmark::DoNotOptimize(results.ResultLines.data());
+  }
+  state.SetItemsProcessed(state.iterations() * lines);
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_LoadResults)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// What the start still reads: the "Today" line and streak from the file's bytes,
+// today's 1% of the lines parsed.
+void BM_TodayFiguresFromFile(benchmark::State& state) {
+  const std::string path = ScratchPath("-today.txt");
+  const int lines = static_cast<int>(state.range(0));
+  WriteResultsFile(path, lines);
+  std::vector<HistoryEntry> history;
+  const Day first = DayOf(2024, 1, 1);
+  for (int run = 0; run < 100; ++run)
+    history.push_back({{first + run, 3600}, run * (lines / 100) + 1, (run + 1) * (lines / 100), lines / 100, 7.5});
+  for (auto _ : state) benchmark::DoNotOptimize(TodayFiguresFromFile(path, history, first + 99));
+  state.SetItemsProcessed(state.iterations() * lines);
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_TodayFiguresFromFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace parlavo

@@ -1,9 +1,11 @@
 #include "today_figures.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
-#include "atomic_file.h"
 #include "file_man.h"
 #include "result_line.h"
 
@@ -16,8 +18,9 @@ int StreakOf(const std::vector<Day>& days, Day today) {
   std::vector<DayFigures> byDay;
   std::vector<Day> dated;
   dated.reserve(days.size());
+  // Runs of lines share their day: only the first of each is kept before sorting.
   for (Day day : days)
-    if (day != kUndated) dated.push_back(day);
+    if (day != kUndated && (dated.empty() || dated.back() != day)) dated.push_back(day);
   std::sort(dated.begin(), dated.end());
   dated.erase(std::unique(dated.begin(), dated.end()), dated.end());
   byDay.reserve(dated.size());
@@ -67,9 +70,49 @@ TodayFigures FiguresForToday(std::string_view bytes, const std::vector<HistoryEn
 }
 
 TodayFigures TodayFiguresFromFile(const std::string& path, const std::vector<HistoryEntry>& history, Day today) {
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes, kLargestResultsFile)) bytes.clear();
-  return FiguresForToday(bytes, history, today);
+  // Streamed through one small buffer, twice: a year's file read whole would touch
+  // its megabytes of fresh memory, which costs more than the reading itself.
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return FiguresForToday(std::string_view(), history, today);
+  constexpr std::size_t kEvery = 1024;  // the offset of every 1024th line is kept
+  std::vector<std::uint64_t> starts{0};
+  std::uint64_t offset = 0;
+  std::size_t ends = 0;
+  std::string open;  // the bytes after the last line end, while few
+  std::vector<char> buffer(64 * 1024);
+  while (in) {
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    const std::size_t got = static_cast<std::size_t>(in.gcount());
+    for (const char* at = buffer.data(); (at = static_cast<const char*>(std::memchr(
+                                              at, '\n', static_cast<std::size_t>(buffer.data() + got - at))));) {
+      ++at;
+      if (++ends % kEvery == 0) starts.push_back(offset + static_cast<std::uint64_t>(at - buffer.data()));
+    }
+    const std::string_view chunk(buffer.data(), got);
+    const std::size_t lastEnd = chunk.find_last_of('\n');
+    if (lastEnd != std::string_view::npos) open.clear();
+    const std::string_view rest = chunk.substr(lastEnd == std::string_view::npos ? 0 : lastEnd + 1);
+    if (open.size() < 4096) open.append(rest.substr(0, 4096 - std::min<std::size_t>(4096, open.size())));
+    offset += got;
+  }
+  std::string_view last = open;
+  if (!last.empty() && last.back() == '\r') last.remove_suffix(1);
+  ResultFields fields;
+  const std::size_t count = ends + (!last.empty() && ParseResultFields(last, fields) ? 1 : 0);
+  const std::vector<Day> days = ResultDays(count, history);
+  const std::size_t first = FirstLineOf(days, today);
+  if (first >= count) return Figures(days, first, {}, today);
+  // Today's lines, read from the kept offset before them.
+  std::size_t line = first / kEvery * kEvery;
+  in.clear();
+  in.seekg(static_cast<std::streamoff>(starts[first / kEvery]));
+  std::string tail((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::size_t at = 0;
+  for (; line < first && at < tail.size(); ++line) {
+    const std::size_t end = tail.find('\n', at);
+    at = end == std::string::npos ? tail.size() : end + 1;
+  }
+  return Figures(days, first, ResultLinesFromBytes(std::string_view(tail).substr(at)), today);
 }
 
 }  // namespace parlavo

@@ -65,5 +65,18 @@ TEST_F(TodayFiguresFile, MissingFileHasNoAnswersAndAFileItsLines) {
             (TodayFigures{{kToday, 1, 6, 6}, 2}));
 }
 
+// A year's file: today's lines are found past the offsets the reading keeps, on
+// either side of one, and the figures are those of the loaded lines.
+TEST_F(TodayFiguresFile, ALargeFileAgreesWithItsLoadedLines) {
+  std::string bytes;
+  for (int i = 0; i < 5000; ++i) bytes += "f" + std::to_string(i) + ",v,1,1,0," + std::to_string(i % 10) + ",3\r\n";
+  Put(bytes + "g,v,1,1,0,4,3");
+  const std::vector<std::string> lines = ResultLinesFromBytes(bytes + "g,v,1,1,0,4,3");
+  for (const std::int64_t first : {1, 1024, 1025, 2047, 2049, 4097, 5001}) {
+    const std::vector<HistoryEntry> history = {RunOn(kToday - 1, 1, first - 1), RunOn(kToday, first, 5001)};
+    EXPECT_EQ(TodayFiguresFromFile(path_, history, kToday), FiguresForToday(lines, history, kToday)) << first;
+  }
+}
+
 }  // namespace
 }  // namespace parlavo
