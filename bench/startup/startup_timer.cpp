@@ -7,7 +7,7 @@
 // that is mapped on the root window after the program is started, so a splash of
 // another size does not count. Each program runs once untimed first, so all of them
 // start with their files in the page cache. The first program is the yardstick of
-// the ratios.
+// the ratios. Each program starts in its own folder.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -100,7 +100,11 @@ std::optional<Sample> RunOnce(Display& display, const Settings& settings, const 
   const pid_t pid = fork();
   if (pid < 0) return std::nullopt;
   if (pid == 0) {
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    // In the program's own folder: a portable program finds its files beside it.
+    const std::size_t slash = program.find_last_of('/');
+    if (slash != std::string::npos && chdir(program.substr(0, slash + 1).c_str()) != 0) _exit(127);
+    const std::string here = slash == std::string::npos ? program : "./" + program.substr(slash + 1);
+    execl(here.c_str(), here.c_str(), static_cast<char*>(nullptr));
     std::perror(program.c_str());
     _exit(127);
   }
@@ -188,7 +192,9 @@ int main(int argc, char** argv) {
         baseRss = medianMb;
       }
       std::string name = settings.programs[p];
-      name = name.substr(name.find_last_of('/') + 1);
+      // The folder too: the same program started from several folders.
+      const std::size_t slash = name.find_last_of('/');
+      if (slash != std::string::npos && slash > 0) name = name.substr(name.find_last_of('/', slash - 1) + 1);
       std::printf("%-16s %8.1f %10.1f %11.2fx %13.2fx %10.1f %8.2fx\n", name.c_str(), minMs, medianMs, minMs / baseMin,
                   medianMs / baseTime, medianMb, medianMb / baseRss);
     }
