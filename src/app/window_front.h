@@ -4,8 +4,13 @@
 // to go and find it. The running program listens on a local socket named after
 // each folder it holds the lock of; a second start that finds a folder locked
 // knocks there and ends.
+//
+// The socket is a plain Unix socket watched by the event loop, not QLocalServer:
+// Qt's network module and the Kerberos libraries it brings cost 1.4 MB of
+// resident memory at every start, for a knock that comes once in a while.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -13,12 +18,13 @@
 #include <memory>
 #include <vector>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace parlavo {
 
 // The socket's name for `folder`: one per folder, whatever path leads to it, short
-// enough for any folder, and the user's own.
+// enough for any folder, and the user's own. The socket file lies in the
+// temporary folder under this name, readable and writable by the user alone.
 QString FrontDoorName(const QString& folder);
 
 class FrontDoor : public QObject {
@@ -31,10 +37,17 @@ class FrontDoor : public QObject {
   ~FrontDoor() override;
 
   // How many folders it listens for.
-  int Listening() const { return static_cast<int>(servers_.size()); }
+  int Listening() const { return static_cast<int>(doors_.size()); }
 
  private:
-  std::vector<std::unique_ptr<QLocalServer>> servers_;
+  struct Door;
+  struct Caller;
+  void Accept(Door& door);
+  void Hear(Caller& caller);
+  void HangUp(Caller& caller);
+
+  std::vector<std::unique_ptr<Door>> doors_;
+  std::vector<std::unique_ptr<Caller>> callers_;
   std::function<void()> toFront_;
 };
 

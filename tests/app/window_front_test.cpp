@@ -5,9 +5,14 @@
 // does before it has a window, while this thread's event loop serves the knock.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <future>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "window_front.h"
 
@@ -20,6 +25,25 @@ class WindowFrontTest : public QObject {
 
  private:
   // Knocks from another thread and serves the knock here until it is answered.
+  // Connects, says `says`, closes its sending side and returns all it heard.
+  static QByteArray Call(const QByteArray& path, const QByteArray& says) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    QByteArray heard;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+      if (!says.isEmpty()) ::send(fd, says.constData(), static_cast<std::size_t>(says.size()), MSG_NOSIGNAL);
+      ::shutdown(fd, SHUT_WR);
+      char bytes[64];
+      for (ssize_t n; (n = ::recv(fd, bytes, sizeof bytes, 0)) > 0;) heard.append(bytes, n);
+    } else {
+      heard = "no connection";
+    }
+    ::close(fd);
+    return heard;
+  }
+
   static bool Knock(const QString& folder) {
     std::future<bool> knock = std::async(std::launch::async, [folder] { return BringRunningWindowToFront(folder); });
     while (knock.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
@@ -59,6 +83,38 @@ class WindowFrontTest : public QObject {
     QCOMPARE(door.Listening(), 1);
     QVERIFY(Knock(folder.path()));
     QCOMPARE(fronts, 1);
+  }
+
+  // Only the knock brings the window up: a caller that says something else, says
+  // too much or says nothing is hung up on, and the door still answers the next knock.
+  void aStrangerIsHungUpOn() {
+    QTemporaryDir folder;
+    int fronts = 0;
+    FrontDoor door({folder.path()}, [&fronts] { ++fronts; });
+    const QByteArray path = QFile::encodeName(QDir(QDir::tempPath()).filePath(FrontDoorName(folder.path())));
+    const struct {
+      const char* what;
+      QByteArray says;
+    } strangers[] = {{"another line", "hello\n"}, {"no line end, too long", QByteArray(200, 'x')}, {"nothing", ""}};
+    for (const auto& stranger : strangers) {
+      std::future<QByteArray> call = std::async(std::launch::async, [&] { return Call(path, stranger.says); });
+      while (call.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+      QVERIFY2(call.get().isEmpty(), stranger.what);
+    }
+    QCOMPARE(fronts, 0);
+    QVERIFY(Knock(folder.path()));
+    QCOMPARE(fronts, 1);
+  }
+
+  void theSocketIsTheUsersAlone() {
+    QTemporaryDir folder;
+    FrontDoor door({folder.path()}, [] {});
+    QCOMPARE(door.Listening(), 1);
+    const QFileInfo socket(QDir(QDir::tempPath()).filePath(FrontDoorName(folder.path())));
+    QVERIFY(socket.exists());
+    QCOMPARE(socket.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+             QFile::Permissions());
   }
 
   void namesDifferByFolderAndStayShort() {
