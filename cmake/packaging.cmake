@@ -27,6 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 # The libraries come from the binary itself; the window's fonts are looked up by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Speech is a separate program run when a form is said; without it no speaker is shown.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "espeak-ng")
 # The package carries no debug information.
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -5,6 +5,15 @@ namespace parlavo {
 
 bool FormKnown(const QuestionLoop& loop) { return loop.Answered() || loop.View().lbAnswerVisible; }
 
+std::vector<std::string> QuestionListTexts(const TestList& rows, const TOptions& options) {
+  std::vector<std::string> texts;
+  texts.reserve(rows.size());
+  for (const TVerb* item : rows) {
+    texts.push_back(options.listen ? "Question " + std::to_string(texts.size() + 1) : RowText(*item));
+  }
+  return texts;
+}
+
 std::optional<Utterance> TesterSpeech::Asked(const QuestionLoop& loop, const TOptions& options) const {
   const TVerb* item = loop.CurrentItem();
   if (item == nullptr) return std::nullopt;
@@ -32,7 +41,9 @@ QuestionView TesterSpeech::Shown(const QuestionView& view, const QuestionLoop& l
   QuestionView hidden = view;
   hidden.lbTense.clear();
   hidden.lbPerson.clear();
-  hidden.lbVerb.clear();
+  hidden.lbVerb = kListeningPrompt;
+  hidden.lbVerbVisible = true;  // also where "MAIN VERB HIDDEN" would stand
+  hidden.lbVerbHiddenVisible = false;
   hidden.lbTrans.clear();
   return hidden;
 }

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "options.h"
 #include "question_loop.h"
@@ -17,6 +19,13 @@ namespace parlavo {
 // Whether the learner already knows the current question's form: completed, or
 // shown by "Answer".
 bool FormKnown(const QuestionLoop& loop);
+
+// The texts of the question list for `rows`: RowText, or while listening only
+// "Question 1", "Question 2"..., since "tener : Present , Yo" would give it away.
+std::vector<std::string> QuestionListTexts(const TestList& rows, const TOptions& options);
+
+// What the verb's place shows while listening.
+inline constexpr const char* kListeningPrompt = "Listen (Ctrl+L says it again)";
 
 class TesterSpeech {
  public:

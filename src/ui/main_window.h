@@ -141,6 +141,8 @@ class TfrmVerbTester : public QWidget {
   // its notices are told and the statistics page takes the lines.
   void LoadResults();
   void ResultsLoaded();
+  // The question list's rows, as "Listen and write" allows them to be seen.
+  void ShowQuestionRows(const TestList& rows);
   // Says it when there is something to say and a speech program to say it.
   void Say(const std::optional<Utterance>& utterance);
   // The progress window of a test build, or null while starting up.
@@ -174,6 +176,7 @@ class TfrmVerbTester : public QWidget {
   bool quietEnd_ = false;            // ending at a logout or a signal: no message boxes
   TesterSpeech testerSpeech_;
   bool speechNoted_ = false;  // a failing speech program was told about once
+  bool listening_ = false;    // the question list shows "Listen and write" rows
 };
 
 }  // namespace parlavo

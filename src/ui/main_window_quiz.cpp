@@ -138,10 +138,7 @@ void TfrmVerbTester::FillQuestionList(bool shuffle, int limit) {
   const TestList& rows = session_->FillQuestionList(limit, shuffle, ProgressStepper(progress.get()));
   progress.reset();
   // The rows are only text: the session's question loop holds the items they stand for.
-  std::vector<std::string> texts;
-  texts.reserve(rows.size());
-  for (const TVerb* item : rows) texts.push_back(RowText(*item));
-  tsVerb->ShowRows(texts);
+  ShowQuestionRows(rows);
 }
 
 void TfrmVerbTester::Randomise() {

@@ -32,8 +32,12 @@ void TfrmVerbTester::WireSpeech() {
   connect(tsConjugator, &ConjugatorPage::infinitiveChosen, this, [this](const std::string& infinitive) {
     Say(InfinitiveUtterance(infinitive, session_->Options().country));
   });
-  // "Listen and write" hides or shows the question at once.
-  connect(tsOptions, &OptionsPage::optionClicked, this, &TfrmVerbTester::ShowQuestionView);
+  // "Listen and write" hides or shows the question and the list's rows at once.
+  connect(tsOptions, &OptionsPage::optionClicked, this, [this] {
+    if (!session_->HasLoop() || listening_ == session_->Options().listen) return;
+    ShowQuestionRows(session_->Loop().Rows());
+    ShowQuestionView();
+  });
   connect(&speaker, &Speaker::failed, this, [this](const QString& why) {
     // Once a run: a learner pressing Ctrl+L again and again needs telling once.
     if (std::exchange(speechNoted_, true)) return;
@@ -42,6 +46,11 @@ void TfrmVerbTester::WireSpeech() {
     else
       tsVerb->ShowSpeechNote(why);
   });
+}
+
+void TfrmVerbTester::ShowQuestionRows(const TestList& rows) {
+  listening_ = session_->Options().listen;
+  tsVerb->ShowRows(QuestionListTexts(rows, session_->Options()));
 }
 
 void TfrmVerbTester::Say(const std::optional<Utterance>& utterance) {

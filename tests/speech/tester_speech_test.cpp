@@ -96,7 +96,7 @@ TEST_F(TesterSpeechTest, ListeningSaysEachNewQuestionAndHidesWhatWouldGiveItAway
   EXPECT_EQ(unasked, std::vector<Utterance>{kYoTengo}) << "said as the question starts";
   EXPECT_EQ(Asked(), kYoTengo) << "Ctrl+L repeats the form, never the infinitive";
   const QuestionView hidden = speech.Shown(loop->View(), *loop, options);
-  EXPECT_EQ(hidden.lbVerb, "");
+  EXPECT_EQ(hidden.lbVerb, kListeningPrompt);
   EXPECT_EQ(hidden.lbTense, "");
   EXPECT_EQ(hidden.lbPerson, "");
   EXPECT_EQ(hidden.lbTrans, "");
@@ -120,6 +120,14 @@ TEST_F(TesterSpeechTest, ListeningWithoutAPauseSaysTheNextQuestionRatherThanTheA
   unasked.clear();
   Type("tengo");
   EXPECT_EQ(unasked, std::vector<Utterance>{kEllosFueron});
+}
+
+TEST_F(TesterSpeechTest, WhileListeningTheQuestionListGivesNothingAway) {
+  const TestList rows = {&items[0], &items[1]};
+  EXPECT_EQ(QuestionListTexts(rows, options), (std::vector<std::string>{RowText(items[0]), RowText(items[1])}));
+  options.listen = true;
+  EXPECT_EQ(QuestionListTexts(rows, options), (std::vector<std::string>{"Question 1", "Question 2"}));
+  EXPECT_TRUE(QuestionListTexts({}, options).empty());
 }
 
 }  // namespace

@@ -141,10 +141,14 @@ class SpeechWindowTest : public QObject {
     Child<QCheckBox>(w_, "cbListen")->click();
     QVERIFY(AskTengo());
     QCOMPARE(Said().back(), (Utterance{"yo tengo", kSpainVoice}));
-    QCOMPARE(Child<QLabel>(w_, "lbVerb")->text(), QString());
+    QCOMPARE(Child<QLabel>(w_, "lbVerb")->text(), QString(kListeningPrompt));
     QCOMPARE(Child<QLabel>(w_, "lbPerson")->text(), QString());
+    auto* list = Child<QListWidget>(w_, "lbVerbs");
+    QCOMPARE(list->item(0)->text(), QString("Question 1"));  // the rows would name the question too
     Type(Child<QTextEdit>(w_, "reVerb"), "tengo");
     QCOMPARE(Child<QLabel>(w_, "lbVerb")->text(), QString("tener"));  // shown once written
+    Child<QCheckBox>(w_, "cbListen")->click();
+    QVERIFY(list->item(0)->text().startsWith("tener : Present"));
   }
 
   void theConjugatorSaysAFormOnEnterAndDoubleClickAndTheVerbFromItsButton() {
