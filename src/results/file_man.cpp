@@ -50,10 +50,10 @@ TFileMan::TFileMan(std::string fileName) : fileName_(std::move(fileName)) {
 }
 
 TFileMan::~TFileMan() {
-  if (!closed_) SaveNew();
+  if (!closed_) (void)SaveNew();  // nobody is left to tell
 }
 
-bool TFileMan::Close() {
+Status TFileMan::Close() {
   closed_ = true;
   return SaveNew();
 }
@@ -95,14 +95,14 @@ bool TFileMan::ReadLines(std::vector<std::string>& lines) {
   return true;
 }
 
-bool TFileMan::Saved(Status saved) {
+Status TFileMan::Saved(Status saved) {
   if (saved) savedCount_ = ResultLines.size();
   saveFailedNewly_ = !saved && saveStatus_;
   saveStatus_ = std::move(saved);
-  return saveStatus_.ok();
+  return saveStatus_;
 }
 
-bool TFileMan::SaveNew() {
+Status TFileMan::SaveNew() {
   // A file that vanished while the program ran gets all the lines, not only the new.
   if (unreadable_ || rewriteNeeded_ || (savedCount_ > 0 && Missing(fileName_))) return Save();
   if (savedCount_ >= ResultLines.size()) return Saved(Status::Ok());
@@ -118,7 +118,7 @@ bool TFileMan::SaveNew() {
   return Saved(appended.error);
 }
 
-bool TFileMan::Save() {
+Status TFileMan::Save() {
   Status saved;
   if (unreadable_) {
     // Only this run's lines are in memory: writing them would destroy the file.

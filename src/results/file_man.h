@@ -55,18 +55,19 @@ class TFileMan {
   // disk, appended behind the file's lines and flushed, so the cost does not grow
   // with the file. Falls back to Save when the file must be written whole (it
   // ended with a line cut short, it vanished, or it could not be read at start-up).
-  // On failure the lines stay in memory and the next call tries again. Returns
-  // whether the file now holds ResultLines.
-  bool SaveNew();
+  // On failure the lines stay in memory and the next call tries again. Ok when the
+  // file now holds ResultLines; LeftUnread while a file unreadable since start-up
+  // keeps it from being written.
+  Status SaveNew();
   // Writes every line with CR LF into a new file and renames it into place, so a
   // failure leaves the previous file whole; the lines stay in memory either way.
   // While the file could not be read at start-up, Save first tries to read it
   // again and keeps its lines ahead of this run's; as long as it stays unreadable
-  // it is not overwritten. Returns whether the file now holds ResultLines.
-  bool Save();
+  // it is not overwritten. Ok when the file now holds ResultLines.
+  Status Save();
   // The last SaveNew, for an owner that wants its result; the destructor then saves
   // no more, so nothing is written after shutdown.
-  bool Close();
+  Status Close();
 
   // The lines that are in memory only: this run's answers not yet in the file (nor
   // written by WriteUnsavedLinesTo).
@@ -89,7 +90,7 @@ class TFileMan {
   // the first save appends to DamagedLinesPath before it rewrites the file without
   // it. Not an error: every answer was read.
   const std::string& LoadNote() const { return loadNote_; }
-  // The outcome of the last save.
+  // The outcome of the last save, for what is told about unsaved answers later.
   const Status& SaveStatus() const { return saveStatus_; }
   // True when the last save failed after a success (or as the first save), so
   // the window reports a lasting failure once rather than at every answer.
@@ -111,7 +112,7 @@ class TFileMan {
  private:
   // Reads the file's lines into `lines`; false (and loadStatus_) when unreadable.
   bool ReadLines(std::vector<std::string>& lines);
-  bool Saved(Status saved);
+  Status Saved(Status saved);
 
   std::string fileName_;
   std::vector<std::string> testedIndex_;

@@ -30,23 +30,18 @@ std::vector<HistoryEntry> THistoryFile::EntriesWith(const HistoryEntry& run) con
   return entries;
 }
 
-bool THistoryFile::Save(const HistoryEntry& run) { return Save(std::vector<HistoryEntry>{run}); }
+Status THistoryFile::Save(const HistoryEntry& run) { return Save(std::vector<HistoryEntry>{run}); }
 
-bool THistoryFile::Save(const std::vector<HistoryEntry>& runLines) {
+Status THistoryFile::Save(const std::vector<HistoryEntry>& runLines) {
   std::vector<std::string> lines;
   for (const HistoryEntry& run : runLines)
     if (run.count > 0) lines.push_back(FormatHistoryLine(run));
-  if (lines.empty()) {
-    saveStatus_ = Status::Ok();
-    return true;
-  }
+  if (lines.empty()) return saveStatus_ = Status::Ok();
   if (unreadable_ && !Read()) {
-    saveStatus_ = Status::LeftUnread("\"" + fileName_ + "\" could not be read, so it is left as it is");
-    return false;
+    return saveStatus_ = Status::LeftUnread("\"" + fileName_ + "\" could not be read, so it is left as it is");
   }
   lines.insert(lines.begin(), lines_.begin(), lines_.end());
-  saveStatus_ = WriteFileAtomically(fileName_, [&](std::ostream& out) { WriteLinesCrLf(out, lines); });
-  return saveStatus_.ok();
+  return saveStatus_ = WriteFileAtomically(fileName_, [&](std::ostream& out) { WriteLinesCrLf(out, lines); });
 }
 
 }  // namespace parlavo

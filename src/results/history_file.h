@@ -37,11 +37,11 @@ class THistoryFile {
   // Writes the lines read at start-up and then the line of `run`, which replaces
   // the one an earlier save of this run wrote. A run without answers writes
   // nothing. A file unreadable at start-up is read again first and left untouched
-  // while it stays unreadable. Returns whether the file now holds the run's line.
-  bool Save(const HistoryEntry& run);
+  // while it stays unreadable (LeftUnread). Ok when the file now holds the run's line.
+  Status Save(const HistoryEntry& run);
   // The same for a run with one line per day it answered on (RunHistory).
-  bool Save(const std::vector<HistoryEntry>& runLines);
-  // The outcome of the last Save.
+  Status Save(const std::vector<HistoryEntry>& runLines);
+  // The outcome of the last Save, so a lasting failure is told once.
   const Status& SaveStatus() const { return saveStatus_; }
 
  private:

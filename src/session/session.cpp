@@ -157,12 +157,12 @@ QuizUpdate Session::Apply(const LoopUpdate& update) {
 bool Session::SaveResults(Notices& notices) {
   // Answers wait for the load (Apply): while it runs there is nothing to save.
   if (!results_ || closed_) return true;
-  if (results_->SaveNew()) {
+  const Status saved = results_->SaveNew();
+  if (saved) {
     SaveHistory(notices);
     return true;
   }
   // A file unreadable since start-up was reported then; its saves fail alike.
-  const Status& saved = results_->SaveStatus();
   if (results_->SaveFailedNewly() && !saved.IsLeftUnread())
     notices.push_back(
         Error(saved.message() + "\n\nYour answers are kept and are saved as soon as the file can be written."));
@@ -172,8 +172,8 @@ bool Session::SaveResults(Notices& notices) {
 void Session::SaveHistory(Notices& notices) {
   if (!history_ || !results_ || runHistory_.Count() == 0) return;
   const bool failedBefore = !history_->SaveStatus();
-  if (!history_->Save(runHistory_.Entries(results_->ResultLines)) && !failedBefore)
-    notices.push_back(Error(history_->SaveStatus().message() +
+  if (const Status saved = history_->Save(runHistory_.Entries(results_->ResultLines)); !saved && !failedBefore)
+    notices.push_back(Error(saved.message() +
                             "\n\nYour answers are safe in the results file; only the days they were given may be "
                             "missing from the review."));
 }
@@ -221,8 +221,7 @@ void Session::SaveUnsavedResults(Notices& notices) {
                           "), nor in a file of their own (" + written.status.message() + ").\n\nThey are lost."));
 }
 
-void Session::CheckSettingsWrite(Notices& notices) {
-  const Status& written = settings_->LastWrite();
+void Session::CheckSettingsWrite(const Status& written, Notices& notices) {
   if (written) {
     settingsWriteFailed_ = false;
     return;
@@ -239,12 +238,12 @@ void Session::WriteSettings(const TFilter& currentFilter, Notices& notices) {
 void Session::WriteSettingsFile(const TFilter& currentFilter, Notices& notices) {
   if (!settings_) return;
   // A missing settings file started with the installed presets; it gets them back.
-  settings_->RestoreInstalledPresets();
-  CheckSettingsWrite(notices);
-  settings_->WriteFilter(kCurrentFilterName, currentFilter);
-  CheckSettingsWrite(notices);
-  settings_->WriteOptions(options_);
-  CheckSettingsWrite(notices);
+  const Status presets = settings_->RestoreInstalledPresets();
+  const Status filter = settings_->WriteFilter(kCurrentFilterName, currentFilter);
+  const Status options = settings_->WriteOptions(options_);
+  // One write of the settings, told by its first failure: presets that needed no
+  // writing are no success that would make a lasting failure news again.
+  CheckSettingsWrite(!presets ? presets : !filter ? filter : options, notices);
 }
 
 bool Session::SaveFilter(const std::string& name, const TFilter& filter, Notices& notices) {
@@ -267,14 +266,14 @@ bool Session::SaveFilter(const std::string& name, const TFilter& filter, Notices
     case FilterNameVerdict::kAccepted: break;
   }
   // A name is listed only once its filter is stored.
-  if (settings_->WriteFilter(checked.name, filter)) settings_->AppendSavedFilterName(checked.name);
-  CheckSettingsWrite(notices);
+  Status written = settings_->WriteFilter(checked.name, filter);
+  if (written) written = settings_->AppendSavedFilterName(checked.name);
+  CheckSettingsWrite(written, notices);
   return true;
 }
 
 void Session::DeleteFilter(const std::string& name, Notices& notices) {
-  settings_->DeleteSavedFilterName(name);
-  CheckSettingsWrite(notices);
+  CheckSettingsWrite(settings_->DeleteSavedFilterName(name), notices);
 }
 
 TFilter Session::ReadFilter(const std::string& name) { return settings_->ReadFilter(name); }

@@ -199,7 +199,7 @@ class Session {
   void SaveUnsavedResults(Notices& notices);
   // After a write to the settings file: a failure is told once, until a write
   // succeeds again.
-  void CheckSettingsWrite(Notices& notices);
+  void CheckSettingsWrite(const Status& written, Notices& notices);
 
   SessionFiles files_;
   TimeOfDay clock_;

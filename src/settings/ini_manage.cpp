@@ -109,7 +109,7 @@ TOptions TIniManage::ReadOptions() {
   return options;
 }
 
-bool TIniManage::WriteOptions(const TOptions& options) {
+Status TIniManage::WriteOptions(const TOptions& options) {
   std::vector<IniFile::Entry> entries;
   for (const auto& [key, field] : kOptionKeys) {
     std::string text = std::visit(Overloaded{
@@ -121,7 +121,7 @@ bool TIniManage::WriteOptions(const TOptions& options) {
                                   field);
     entries.emplace_back(std::string(key), std::move(text));
   }
-  return Record(file_.Write(kOptions, entries));
+  return file_.Write(kOptions, entries);
 }
 
 void TIniManage::ReadFilter(std::string_view name, TFilter& filter) {
@@ -140,14 +140,14 @@ TFilter TIniManage::ReadFilter(std::string_view name) {
   return filter;
 }
 
-bool TIniManage::WriteFilter(std::string_view name, const TFilter& f) {
-  return Record(file_.Write(kFilter, {
-                                         {Key(name, "PEOPLE"), EncodeFlags(f.People.data(), f.People.size())},
-                                         {Key(name, "TENSES"), EncodeFlags(f.Tenses.data(), f.Tenses.size())},
-                                         {Key(name, "VERBS"), EncodeFlags(f.Verbs.data(), f.Verbs.size())},
-                                         {Key(name, "IRREG"), EncodeIrreg(f.Irreg)},
-                                         {Key(name, "EXTRA"), f.Extra.Verb},
-                                     }));
+Status TIniManage::WriteFilter(std::string_view name, const TFilter& f) {
+  return file_.Write(kFilter, {
+                                  {Key(name, "PEOPLE"), EncodeFlags(f.People.data(), f.People.size())},
+                                  {Key(name, "TENSES"), EncodeFlags(f.Tenses.data(), f.Tenses.size())},
+                                  {Key(name, "VERBS"), EncodeFlags(f.Verbs.data(), f.Verbs.size())},
+                                  {Key(name, "IRREG"), EncodeIrreg(f.Irreg)},
+                                  {Key(name, "EXTRA"), f.Extra.Verb},
+                              });
 }
 
 bool TIniManage::HasFilter(std::string_view name) {
@@ -159,20 +159,20 @@ std::string TIniManage::ReadValue(std::string_view section, std::string_view key
   return tokens_.Buffer;
 }
 
-bool TIniManage::WriteValue(std::string_view section, std::string_view key, std::string_view value) {
-  return Record(file_.Write(section, key, value));
+Status TIniManage::WriteValue(std::string_view section, std::string_view key, std::string_view value) {
+  return file_.Write(section, key, value);
 }
 
 bool TIniManage::LacksPresetNames() {
   return file_.Read(kDefault, "Count").empty() && file_.Read(kDefault, "1").empty();
 }
 
-bool TIniManage::RestoreInstalledPresets() {
-  if (!LacksPresetNames()) return true;
+Status TIniManage::RestoreInstalledPresets() {
+  if (!LacksPresetNames()) return Status::Ok();
   const std::vector<std::string>& installed = InstalledPresetNames();
   std::vector<IniFile::Entry> entries{{"Count", std::to_string(installed.size())}};
   for (std::size_t k = 0; k < installed.size(); ++k) entries.emplace_back(std::to_string(k + 1), installed[k]);
-  return Record(file_.Write(kDefault, entries));
+  return file_.Write(kDefault, entries);
 }
 
 std::vector<std::string> TIniManage::ReadPresetNames() {
@@ -193,14 +193,14 @@ std::vector<std::string> TIniManage::SavedFilterNames() {
   return names;
 }
 
-bool TIniManage::AppendSavedFilterName(std::string_view name) {
+Status TIniManage::AppendSavedFilterName(std::string_view name) {
   std::string list = file_.Read(kFilter, kList);
   if (!list.empty()) list += ',';
   list += name;
   return WriteValue(kFilter, kList, list);
 }
 
-bool TIniManage::DeleteSavedFilterName(std::string_view name) {
+Status TIniManage::DeleteSavedFilterName(std::string_view name) {
   TokenReader reader{file_.Read(kFilter, kList)};
   std::string kept;
   while (reader.HasMoreTokens()) {
@@ -213,11 +213,6 @@ bool TIniManage::DeleteSavedFilterName(std::string_view name) {
   kept = Trim(kept);
   if (!kept.empty() && kept.front() == ',') kept.erase(0, 1);
   return WriteValue(kFilter, kList, kept);
-}
-
-bool TIniManage::Record(Status written) {
-  lastWrite_ = std::move(written);
-  return lastWrite_.ok();
 }
 
 }  // namespace parlavo

@@ -47,9 +47,9 @@ int SaveInChild(const std::string& path, Save save, const Plan& plan) {
     TFileMan results(path);
     results.ResultLines.push_back(kNew);
     fault::Arm(plan);
-    const bool saved = save == Save::kAppend ? results.SaveNew() : results.Save();
+    const Status saved = save == Save::kAppend ? results.SaveNew() : results.Save();
     fault::Disarm();
-    ::_exit(saved ? 0 : 1);
+    ::_exit(saved.ok() ? 0 : 1);
   }
   int status = 0;
   ::waitpid(child, &status, 0);

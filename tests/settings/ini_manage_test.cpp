@@ -101,7 +101,7 @@ TEST_F(IniManageTest, HasFilterOnlyForNamesStored) {
   TIniManage ini = WithContent("[Filter]\r\nOtherPEOPLE=True\r\nCurrent FilterEXTRA=ser\r\n");
   EXPECT_FALSE(ini.HasFilter("Current Filter")) << "a specific verb alone is no stored filter";
   EXPECT_TRUE(ini.HasFilter("other"));
-  ASSERT_TRUE(ini.WriteFilter("Current Filter", ResetFilter(false)));
+  ASSERT_EQ(ini.WriteFilter("Current Filter", ResetFilter(false)), Status::Ok());
   EXPECT_TRUE(ini.HasFilter("Current Filter"));
 }
 
@@ -126,7 +126,7 @@ TEST_F(IniManageTest, MissingPresetNamesAreTheInstalledOnesAndAreWrittenBack) {
     TIniManage ini(path);
     const std::string before = c.file ? c.file : "";
     EXPECT_EQ(ini.ReadPresetNames() == InstalledPresetNames(), c.installed) << before;
-    ASSERT_TRUE(ini.RestoreInstalledPresets()) << before;
+    ASSERT_EQ(ini.RestoreInstalledPresets(), Status::Ok()) << before;
     if (!c.installed) {
       EXPECT_EQ(ReadBytes(path), before);
       continue;
@@ -183,9 +183,9 @@ TEST_F(IniManageTest, WritesTheExactTextOfOptionsFiltersAndList) {
   filter.Verbs = Flags<3>("TFF");
   filter.Irreg = 0;
   filter.Extra.Verb = "ir";
-  ASSERT_TRUE(ini.WriteOptions(options));
-  ASSERT_TRUE(ini.WriteFilter("Mine", filter));
-  ASSERT_TRUE(ini.AppendSavedFilterName("Mine"));
+  ASSERT_EQ(ini.WriteOptions(options), Status::Ok());
+  ASSERT_EQ(ini.WriteFilter("Mine", filter), Status::Ok());
+  ASSERT_EQ(ini.AppendSavedFilterName("Mine"), Status::Ok());
   // clang-format off
   EXPECT_EQ(ReadBytes(path_),
             "[Options]\r\n"
@@ -211,7 +211,7 @@ TEST_F(IniManageTest, IrregOutOfRangeIsWrittenAsErrorAndReadsBackAsBoth) {
   TIniManage ini(path_);
   TFilter filter = ResetFilter(true);
   filter.Irreg = 7;
-  ASSERT_TRUE(ini.WriteFilter("Odd", filter));
+  ASSERT_EQ(ini.WriteFilter("Odd", filter), Status::Ok());
   EXPECT_EQ(ini.ReadValue("Filter", "OddIRREG"), "ERROR");
   EXPECT_EQ(ini.ReadFilter("Odd").Irreg, 2);
 }
@@ -227,8 +227,8 @@ TEST_F(IniManageTest, ReadValueTrimsAndFeedsTheTokenReader) {
 
 TEST_F(IniManageTest, SavedNamesAppendAtTheEnd) {
   TIniManage ini(path_);
-  ASSERT_TRUE(ini.AppendSavedFilterName("First"));
-  ASSERT_TRUE(ini.AppendSavedFilterName("Second one"));
+  ASSERT_EQ(ini.AppendSavedFilterName("First"), Status::Ok());
+  ASSERT_EQ(ini.AppendSavedFilterName("Second one"), Status::Ok());
   EXPECT_EQ(ini.ReadValue("Filter", "List"), "First,Second one");
   EXPECT_EQ(ini.SavedFilterNames(), (std::vector<std::string>{"First", "Second one"}));
 }
@@ -249,7 +249,7 @@ TEST_F(IniManageTest, DeleteRemovesEveryEntryEqualIgnoringCase) {
   };
   for (const auto& c : cases) {
     TIniManage ini = WithContent(std::string("[Filter]\r\nList=") + c.list + "\r\n");
-    ASSERT_TRUE(ini.DeleteSavedFilterName(c.name));
+    ASSERT_EQ(ini.DeleteSavedFilterName(c.name), Status::Ok());
     EXPECT_EQ(ini.ReadValue("Filter", "List"), c.after) << c.list << " - " << c.name;
   }
 }
@@ -287,16 +287,16 @@ TEST(InstalledSettings, NameTheFiftyThreePresetsInOrder) {
   EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1) << "CR LF line ends";
 }
 
-TEST_F(IniManageTest, FailedWriteIsRecordedUntilAWriteSucceeds) {
+TEST_F(IniManageTest, AFailedWriteNamesTheFileAndChangesNothing) {
   TIniManage ini = WithContent("[Options]\r\nexact=0\r\n");
+  Status written;
   {
     FailingWrites full(WriteFailure::kDiskFull, dir_.Path());
-    EXPECT_FALSE(ini.WriteOptions(TOptions{}));
+    written = ini.WriteOptions(TOptions{});
   }
-  EXPECT_NE(FailureMessage(ini.LastWrite()).find(path_), std::string::npos) << ini.LastWrite();
+  EXPECT_NE(FailureMessage(written).find(path_), std::string::npos) << written;
   EXPECT_EQ(ReadBytes(path_), "[Options]\r\nexact=0\r\n");
-  EXPECT_TRUE(ini.WriteOptions(TOptions{}));
-  EXPECT_EQ(ini.LastWrite(), Status::Ok());
+  EXPECT_EQ(ini.WriteOptions(TOptions{}), Status::Ok());
   EXPECT_EQ(ini.ReadOptions(), TOptions{});
 }
 
