@@ -53,19 +53,21 @@ AppFolders DecideAppFolders(const QString& programFolder) {
   return folders;
 }
 
-QString PrepareAppFolders(const AppFolders& folders) {
-  if (folders.mode == FolderMode::Portable) return {};
+Status PrepareAppFolders(const AppFolders& folders) {
+  if (folders.mode == FolderMode::Portable) return Status::Ok();
   for (const QString& folder : {folders.configFolder, folders.files.dataFolder})
     if (!QDir().mkpath(folder))
-      return QString("The folder '%1' could not be created. Settings and results will not be saved.")
-          .arg(QDir::toNativeSeparators(folder));
+      return Status::Error(QString("The folder '%1' could not be created. Settings and results will not be saved.")
+                               .arg(QDir::toNativeSeparators(folder))
+                               .toStdString());
   const QString settings = folders.files.settingsFile;
-  if (QFileInfo::exists(settings) || !IsFile(folders.shippedSettings)) return {};
+  if (QFileInfo::exists(settings) || !IsFile(folders.shippedSettings)) return Status::Ok();
   // The shipped copy is read-only for the learner; theirs must not be.
   if (!QFile::copy(folders.shippedSettings, settings) ||
       !QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther))
-    return QString("The settings file '%1' could not be created.").arg(QDir::toNativeSeparators(settings));
-  return {};
+    return Status::Error(
+        QString("The settings file '%1' could not be created.").arg(QDir::toNativeSeparators(settings)).toStdString());
+  return Status::Ok();
 }
 
 QString DescribeAppFolders(const AppFolders& folders) {

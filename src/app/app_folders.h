@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "file_locations.h"
+#include "status.h"
 
 namespace parlavo {
 
@@ -31,9 +32,9 @@ QString ExecutableFolder();
 AppFolders DecideAppFolders(const QString& programFolder);
 
 // Installed mode: creates the per-user folders and, on a first start, copies the
-// shipped settings into place. Returns what went wrong, or an empty text; the
-// program still runs without them, it only cannot keep settings or results.
-QString PrepareAppFolders(const AppFolders& folders);
+// shipped settings into place. The error (UTF-8) says what went wrong; the program
+// still runs without them, it only cannot keep settings or results.
+Status PrepareAppFolders(const AppFolders& folders);
 
 // Says where the learner's files are, for the help window and the manual.
 QString DescribeAppFolders(const AppFolders& folders);

@@ -84,8 +84,8 @@ int RunWindow(int argc, char** argv, const std::string& screenshotDir) {
     QCoreApplication::quit();
   });
 
-  const QString problem = parlavo::PrepareAppFolders(folders);
-  if (!problem.isEmpty()) platform.ShowMessage("Error", problem, parlavo::MessageIcon::Error);
+  if (const parlavo::Status prepared = parlavo::PrepareAppFolders(folders); !prepared)
+    platform.ShowMessage("Error", QString::fromStdString(prepared.message()), parlavo::MessageIcon::Error);
   if (screenshots) {
     // The pictures show a sample of results laid out for them, never the learner's.
     QTemporaryDir sample;

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "status_failure.h"
 #include "unprivileged.h"
 
 namespace parlavo {
@@ -104,7 +105,7 @@ TEST_F(AppFoldersTest, PortableKeepsTheClassicLayoutAndWritesNothing) {
   EXPECT_EQ(folders.files.helpFile, Bin() + "Parlavo.hlp");
   EXPECT_EQ(folders.files.verbFile, "verb.ini");
   EXPECT_EQ(folders.files.DataFile("Results.txt"), "Results.txt");
-  EXPECT_EQ(PrepareAppFolders(folders), "");
+  EXPECT_EQ(PrepareAppFolders(folders), Status::Ok());
   EXPECT_FALSE(QFileInfo::exists(Path("config")));
   EXPECT_FALSE(QFileInfo::exists(Path("data")));
 }
@@ -156,7 +157,7 @@ TEST_F(AppFoldersTest, FirstStartSeedsWritableSettingsAndWritesOnlyInTheXdgFolde
   ASSERT_TRUE(QFile::setPermissions(Shared() + "Parlavo.ini", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
   const QStringList installedBefore = Tree("usr");
   const AppFolders folders = DecideAppFolders(Bin());
-  EXPECT_EQ(PrepareAppFolders(folders), "");
+  EXPECT_EQ(PrepareAppFolders(folders), Status::Ok());
   EXPECT_EQ(Read(folders.files.settingsFile), "shipped Parlavo.ini");
   EXPECT_TRUE(QFileInfo(folders.files.settingsFile).permissions() & QFile::WriteOwner);
   EXPECT_TRUE(QFileInfo(folders.files.dataFolder).isDir());
@@ -169,22 +170,22 @@ TEST_F(AppFoldersTest, LaterStartsKeepTheLearnersSettings) {
   const AppFolders folders = DecideAppFolders(Bin());
   ASSERT_TRUE(QDir().mkpath(folders.configFolder));
   Write(folders.files.settingsFile, "[Options]\r\nbeep=0\r\n");
-  EXPECT_EQ(PrepareAppFolders(folders), "");
+  EXPECT_EQ(PrepareAppFolders(folders), Status::Ok());
   EXPECT_EQ(Read(folders.files.settingsFile), "[Options]\r\nbeep=0\r\n");
 }
 
 TEST_F(AppFoldersTest, WithoutShippedSettingsTheFirstStartBeginsEmpty) {
   QFile::remove(Shared() + "Parlavo.ini");
   const AppFolders folders = DecideAppFolders(Bin());
-  EXPECT_EQ(PrepareAppFolders(folders), "");
+  EXPECT_EQ(PrepareAppFolders(folders), Status::Ok());
   EXPECT_FALSE(QFileInfo::exists(folders.files.settingsFile));
 }
 
 TEST_F(AppFoldersTest, AConfigFolderThatCannotBeMadeIsNamed) {
   Write(Path("config"), "a file where the folder should be");
   const AppFolders folders = DecideAppFolders(Bin());
-  const QString problem = PrepareAppFolders(folders);
-  EXPECT_TRUE(problem.contains(Path("config/Parlavo"))) << problem.toStdString();
+  const std::string problem = FailureMessage(PrepareAppFolders(folders));
+  EXPECT_NE(problem.find(Path("config/Parlavo").toStdString()), std::string::npos) << problem;
 }
 
 TEST_F(AppFoldersTest, TheDescriptionNamesTheFoldersInUse) {
