@@ -1,6 +1,12 @@
 #include "screenshots.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -36,6 +42,43 @@ bool WriteLines(const QString& path, const std::vector<std::string>& lines) {
   if (!file.open(QIODevice::WriteOnly)) return false;
   for (const std::string& line : lines) file.write(QByteArray::fromStdString(line + "\r\n"));
   return file.error() == QFile::NoError;
+}
+
+// The tester after "Answer" on tener's yo of the imperfect subjunctive, which says
+// why tuviera is what it is, and the conjugator on tener.
+bool SaveExplanations(TfrmVerbTester& window, const QString& dir) {
+  auto* pages = window.findChild<QTabWidget*>("tsParlavo");
+  auto* display = window.findChild<QTabWidget*>("pcDisplay");
+  pages->setCurrentIndex(TfrmVerbTester::kVerbPage);
+  display->setCurrentIndex(1);  // the SINGLE verb tests are made when first shown
+  QApplication::processEvents();
+  auto* tenses = window.findChild<QComboBox*>("cbTenses");
+  auto* tener = window.findChild<QPushButton*>("bnSingleTener");
+  if (tenses == nullptr || tener == nullptr) return false;
+  tenses->setCurrentIndex(tenses->findText("Subjunctive - Imperfect"));
+  tener->click();
+  auto* rows = window.findChild<QListWidget*>("lbVerbs");
+  for (int row = 0; row < rows->count(); ++row)
+    if (rows->item(row)->text().endsWith(", Yo")) rows->setCurrentRow(row);
+  window.findChild<QPushButton*>("bnAnswer")->click();
+  bool ok = Save(window, dir + "/tsVerb-explanation.png");
+
+  pages->setCurrentIndex(TfrmVerbTester::kConjugatorPage);
+  window.UpdateNavigationButtons();
+  QApplication::processEvents();
+  auto* verbs = window.findChild<QComboBox*>("cbConj");
+  auto* conjugations = window.findChild<QTextEdit*>("reConj");
+  if (verbs == nullptr || conjugations == nullptr) return false;
+  verbs->setEditText("tener");
+  window.findChild<QPushButton*>("bnConjugate")->click();
+  // The caret on the imperfect subjunctive's yo: its explanation under the forms.
+  const int at = conjugations->document()->find(QString::fromUtf8("tuviera")).position();
+  QTextCursor caret = conjugations->textCursor();
+  caret.setPosition(std::max(at, 0));
+  conjugations->setTextCursor(caret);
+  ok = Save(window, dir + "/tsConjugator-tener.png") && ok;
+  pages->setCurrentIndex(TfrmVerbTester::kVerbPage);
+  return ok;
 }
 
 }  // namespace
@@ -123,6 +166,8 @@ bool TakeScreenshots(TfrmVerbTester& window, const QString& dir) {
             dir + "/tsVerb-" + window.findChild<QTabWidget*>("pcDisplay")->currentWidget()->objectName() + ".png") &&
        ok;
   window.findChild<QTabWidget*>("pcDisplay")->setCurrentIndex(shown);
+
+  ok = SaveExplanations(window, dir) && ok;
 
   // The summary of a done test of 12 questions, two of them missed.
   if (window.Session().Verbs().size() > 40) {

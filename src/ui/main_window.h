@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "answer_explainer.h"
 #include "session.h"
 #include "tester_speech.h"
 
@@ -135,6 +136,8 @@ class TfrmVerbTester : public QWidget {
   // a save's notices and the day's figures, then the summary of a test just done.
   void ApplyUpdate(const QuizUpdate& shown);
   void ShowQuestionView();
+  // The tester's line saying why the right form is what it is (main_window_explain.cpp).
+  void ShowExplanation(const QuizUpdate& shown);
   void ShowTestSummary();  // the test is done
   void UpdateToday();
   // "Results.txt" loads on a thread of its own from the first show on; when it ends
@@ -150,6 +153,7 @@ class TfrmVerbTester : public QWidget {
 
   Platform& platform_;
   std::unique_ptr<parlavo::Session> session_;
+  std::unique_ptr<AnswerExplainer> explainer_;  // made at the first event of a test
 
   NavigationStrip* strip_ = nullptr;
   CaptionButtons* captionButtons_ = nullptr;

@@ -161,6 +161,7 @@ void TfrmVerbTester::ApplyUpdate(const QuizUpdate& shown) {
   // question's empty box, not the answer just recorded.
   ShowQuestionView();
   Say(testerSpeech_.After(session_->Loop(), shown.completed, session_->Options()));
+  ShowExplanation(shown);
   if (shown.recorded) {
     PaceSaver(shown.saved);
     Tell(shown.notices);

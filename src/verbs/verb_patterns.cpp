@@ -35,7 +35,8 @@ VerbPatterns PatternsOf(const VerbForms& verb) {
       if (e.source == WordSource::kFutureStem && patterns.futureStem.empty()) patterns.futureStem = e.stem;
       if (e.source == WordSource::kStored) {
         const std::string& form = verb.Form(t, p);
-        if (std::find(patterns.uniqueForms.begin(), patterns.uniqueForms.end(), form) == patterns.uniqueForms.end())
+        if (!form.empty() &&
+            std::find(patterns.uniqueForms.begin(), patterns.uniqueForms.end(), form) == patterns.uniqueForms.end())
           patterns.uniqueForms.push_back(form);
       }
     }

@@ -6,17 +6,24 @@
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHelpEvent>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QTimer>
 #include <vector>
 
 #include "alternatives.h"
+#include "explanation_label.h"
+#include "form_explanation.h"
 #include "rich_text_writer.h"
 #include "text.h"
 #include "text_codec.h"
 #include "unused_items.h"
 #include "verb_lookup.h"
+#include "verb_forms.h"
 #include "verb_maker.h"
+#include "verb_patterns.h"
 
 namespace parlavo {
 
@@ -39,6 +46,22 @@ void OpenTenseBlock(RichTextWriter& out, std::string_view tenseName) {
 void StartForms(RichTextWriter& out) {
   out.SetFirstIndentPoints(20);
   out.SetBullet(true);
+}
+
+// Colours the irregular part of the form in `line` (a display line: person, tab,
+// form) and keeps the form's explanation with the line.
+void ExplainLine(RichTextWriter& out, const VerbForms& forms, const TVerb& item, const std::string& line) {
+  const FormExplanation e = ExplainForm(forms, item.Tense, item.Person);
+  if (e.form.empty()) return;
+  const std::size_t formAt = line.find('\t') + 1;
+  if (!e.IsRegular())
+    out.HighlightLastLine(formAt + e.irregularBegin, formAt + e.irregularEnd, QColor(kIrregularPartColour));
+  const std::string sentence = ExplanationSentence(e, forms);
+  const std::size_t at = sentence.find(e.form + ":");
+  const bool marked = at != std::string::npos && !e.IsRegular();
+  out.TagLastLine(kExplanationHtml,
+                  HighlightedHtml(sentence, marked ? at + e.irregularBegin : 0, marked ? at + e.irregularEnd : 0));
+  out.TagLastLine(kExplanationText, ToQString(sentence));
 }
 
 }  // namespace
@@ -66,6 +89,8 @@ FormLines ShowConjugations(QTextEdit* reConj, const VerbList& items, const std::
       byTense[item.Tense].push_back(&item);
   }
 
+  // The rules are worked out for the verb shown only, when it is shown.
+  const VerbForms forms = found.empty() ? VerbForms() : FormsOfVerb(items, found);
   bool first = true;
   int last = -1;
   for (int tense : kTenseDisplayOrder) {
@@ -75,6 +100,10 @@ FormLines ShowConjugations(QTextEdit* reConj, const VerbList& items, const std::
         out.AddLine("");
         out.VerbHeaderStyle();
         out.AddLine(upper + " : " + std::string(item->Translation()));
+        out.SetItalic(true);
+        out.SetHeightPixels(out.BaseHeight - 2);
+        out.AddLine(PatternLine(forms));
+        out.SetItalic(false);
         out.SetAlignment(Qt::AlignLeft);
         out.SetBullet(true);
         out.SetFirstIndentPoints(10);
@@ -93,12 +122,18 @@ FormLines ShowConjugations(QTextEdit* reConj, const VerbList& items, const std::
       if (IsUnusedItem(item->Infinitive(), item->Tense)) line += " (rare)";
       out.AddLine(line);
       lines.emplace_back(out.LastLine(), item);
+      ExplainLine(out, forms, *item, line);
       if (tense == kGerund) break;  // the Gerund is shown once
     }
   }
   out.AddLine("");
   out.CaretToStart();
   return lines;
+}
+
+QString ExplanationHtmlAt(QTextEdit* reConj, int position) {
+  const QTextBlock block = reConj->document()->findBlock(position);
+  return block.isValid() ? block.blockFormat().property(kExplanationHtml).toString() : QString();
 }
 
 std::optional<FormLines> bnConjugateClick(QComboBox* cbConj, QTextEdit* reConj, const VerbList& items) {
@@ -185,7 +220,27 @@ std::string ConjugatorController::ShownInfinitive() const {
   return lines_.empty() ? std::string() : std::string(lines_.front().second->Infinitive());
 }
 
+void ConjugatorController::ExplainFormsIn(ExplanationLabel* label) {
+  label_ = label;  // the viewport's events come through eventFilter already
+  connect(reConj_, &QTextEdit::cursorPositionChanged, this, [this] {
+    const QString html = ExplanationHtmlAt(reConj_, reConj_->textCursor().position());
+    if (html.isEmpty()) return;  // a heading keeps the last form's explanation
+    const QTextBlock block = reConj_->document()->findBlock(reConj_->textCursor().position());
+    label_->ShowHtml(html, block.blockFormat().property(kExplanationText).toString());
+  });
+}
+
 bool ConjugatorController::eventFilter(QObject* watched, QEvent* event) {
+  if (label_ != nullptr && watched == reConj_->viewport() && event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QTextBlock block = reConj_->document()->findBlock(reConj_->cursorForPosition(help->pos()).position());
+    const QString text = block.isValid() ? block.blockFormat().property(kExplanationText).toString() : QString();
+    if (text.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(help->globalPos(), text, reConj_->viewport());
+    return true;
+  }
   // Entering the box selects its text, so a verb typed replaces the one shown. Deferred,
   // because a mouse click places the caret after the focus arrives.
   QLineEdit* edit = cbConj_->lineEdit();

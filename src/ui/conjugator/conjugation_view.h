@@ -24,6 +24,8 @@ class QTextEdit;
 
 namespace parlavo {
 
+class ExplanationLabel;
+
 // Tense codes in the order both views (and the window's tense lists) show them.
 inline constexpr std::array<int, kTenseCount> kTenseDisplayOrder = {
     kPresent,     kSimplePast,    kImperfect,   kPerfect,        kPluperfect,
@@ -34,9 +36,20 @@ inline constexpr std::array<int, kTenseCount> kTenseDisplayOrder = {
 using FormLines = std::vector<std::pair<int, const TVerb*>>;
 
 // Clears reConj and writes every form of `verb` (Windows-1252, found by
-// FindInfinitive: trimmed, any case), grouped by tense, irregular forms marked. A
-// verb not found gives the title and one empty line.
+// FindInfinitive: trimmed, any case), grouped by tense, irregular forms marked, the
+// irregular part of each in colour, after one line naming the verb's patterns. Each
+// form's line keeps why the form is what it is (kExplanationHtml, kExplanationText).
+// A verb not found gives the title and one empty line.
 FormLines ShowConjugations(QTextEdit* reConj, const VerbList& items, const std::string& verb);
+
+// Block properties of a form's line: its explanation as rich text (the irregular part
+// coloured) and as plain text.
+inline constexpr int kExplanationHtml = 0x100003;  // QTextFormat::UserProperty + 3
+inline constexpr int kExplanationText = 0x100004;
+
+// The explanation kept with the line at `position` of reConj's document, "" for a
+// line without one.
+QString ExplanationHtmlAt(QTextEdit* reConj, int position);
 
 // "Go": conjugates the text of cbConj; an empty text leaves the previous output
 // (and gives nothing).
@@ -57,6 +70,9 @@ class ConjugatorController : public QObject {
   Q_OBJECT
  public:
   ConjugatorController(QComboBox* cbConj, QPushButton* bnConjugate, QTextEdit* reConj, const VerbList& items);
+  // A form's explanation goes in a tooltip over the form, and into `label` when the
+  // caret or the selection is in its line.
+  void ExplainFormsIn(ExplanationLabel* label);
 
   // The form on the caret's line, or null when that line shows none.
   const TVerb* FormAtCaret() const;
@@ -78,6 +94,7 @@ class ConjugatorController : public QObject {
   QTextEdit* reConj_;
   const VerbList& items_;
   FormLines lines_;
+  ExplanationLabel* label_ = nullptr;
 };
 
 }  // namespace parlavo

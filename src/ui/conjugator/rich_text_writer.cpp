@@ -157,6 +157,26 @@ void RichTextWriter::AddLine(std::string_view cp1252Line) {
   cursor_.insertText(text, chars);
 }
 
+void RichTextWriter::HighlightLastLine(std::size_t begin, std::size_t end, const QColor& colour) {
+  const QTextBlock block = cursor_.block();
+  const int length = block.length() - 1;  // without the paragraph's end
+  const int from = std::min(static_cast<int>(begin), length), to = std::min(static_cast<int>(end), length);
+  if (to <= from) return;
+  QTextCursor part(cursor_.document());
+  part.setPosition(block.position() + from);
+  part.setPosition(block.position() + to, QTextCursor::KeepAnchor);
+  QTextCharFormat strong;
+  strong.setFontWeight(QFont::Bold);
+  strong.setForeground(colour);
+  part.mergeCharFormat(strong);
+}
+
+void RichTextWriter::TagLastLine(int property, const QVariant& value) {
+  QTextBlockFormat tag;
+  tag.setProperty(property, value);
+  cursor_.mergeBlockFormat(tag);
+}
+
 void RichTextWriter::CaretToStart() {
   QTextCursor top(box_->document());
   top.movePosition(QTextCursor::Start);

@@ -62,6 +62,10 @@ class RichTextWriter {
   void AddLine(std::string_view cp1252Line);
   // The paragraph number of the line added last.
   int LastLine() const { return cursor_.blockNumber(); }
+  // Bytes [begin, end) of the line added last in bold and `colour`.
+  void HighlightLastLine(std::size_t begin, std::size_t end, const QColor& colour);
+  // Keeps `value` with the line added last, as the block property `property`.
+  void TagLastLine(int property, const QVariant& value);
   // Moves the caret to the top so the view shows its start.
   void CaretToStart();
 

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 
 #include "conjugation_view.h"
+#include "explanation_label.h"
 #include "fonts.h"
 #include "place.h"
 #include "speaker_button.h"
@@ -27,12 +28,17 @@ void ConjugatorPage::Build(QWidget* page) {
   cbConj->setInsertPolicy(QComboBox::NoInsert);
   PLACE(bnConjugate, QPushButton, page, 460, 9, 48, 23);
   bnConjugate->setText("Go");
-  PLACE(reConj, QTextEdit, page, 0, 40, 554, 338);
+  PLACE(reConj, QTextEdit, page, 0, 40, 554, 300);
   reConj->setReadOnly(true);
   reConj->setFont(PixelFont("Tahoma", 16));
   reConj->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   cbConj->addItems(infinitives_);
   controller_ = new ConjugatorController(cbConj, bnConjugate, reConj, items_);
+  // Under the forms: why the form in the selection is what it is.
+  PLACE(lbFormExplanation, ExplanationLabel, page, 0, 342, 554, 36);
+  lbFormExplanation->setFont(PixelFont("Tahoma", 11));
+  lbFormExplanation->ShowSentence("Click a form, or point at it, to see why it is what it is.", 0, 0);
+  controller_->ExplainFormsIn(lbFormExplanation);
   bnSpeak = new SpeakerButton("Say the verb; Ctrl+L, Enter or a double click says a form", page);
   bnSpeak->setObjectName("bnSpeakVerb");
   lbSpeechNote = new SpeechNote(page);
@@ -45,7 +51,8 @@ void ConjugatorPage::Build(QWidget* page) {
   connect(controller_, &ConjugatorController::formChosen, this, [this](const TVerb* item) {
     if (speakerShown_) emit formChosen(item);
   });
-  auto* speak = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), page, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+  auto* speak =
+      new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), page, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
   connect(speak, &QShortcut::activated, this, [this] {
     const TVerb* item = controller_->FormAtCaret();
     if (speakerShown_ && item != nullptr) emit formChosen(item);

@@ -19,6 +19,7 @@ namespace parlavo {
 class ConjugatorController;
 class SpeakerButton;
 class SpeechNote;
+class ExplanationLabel;
 
 class ConjugatorPage : public LazyPage {
   Q_OBJECT
@@ -56,6 +57,7 @@ class ConjugatorPage : public LazyPage {
   SpeechNote* lbSpeechNote = nullptr;
   bool speakerShown_ = false;
   QString noteBeforeBuilt_;
+  ExplanationLabel* lbFormExplanation = nullptr;  // the explanation of the form in reConj's selection
 };
 
 }  // namespace parlavo

@@ -16,6 +16,7 @@
 
 #include "also_right_line.h"
 #include "button_tabs.h"
+#include "explanation_label.h"
 #include "fonts.h"
 #include "lazy_page.h"
 #include "place.h"
@@ -134,6 +135,9 @@ TesterPage::TesterPage(QWidget* parent) : QWidget(parent) {
   PLACE(bnGo, QPushButton, gbMultiTests, 286, 42, 42, 24);
   bnGo->setText("GO");
   bnGo->setFont(PixelFont("MS Sans Serif", 11, true));
+
+  PLACE(lbExplanation, ExplanationLabel, page, 8, 285, 337, 48);
+  lbExplanation->setFont(PixelFont("Tahoma", 11));
 
   PLACE(pcDisplay, ButtonTabs, page, 352, 44, 196, 330);
   tsVerbList = new QWidget;
@@ -362,6 +366,10 @@ void TesterPage::ShowSpeaker(bool shown) {
 void TesterPage::ShowSpeechNote(const QString& why) {
   lbSpeechNote->Tell(why);
   lbAnswer->raise();
+}
+
+void TesterPage::ShowExplanation(std::string_view sentence, std::size_t begin, std::size_t end) {
+  lbExplanation->ShowSentence(sentence, begin, end);
 }
 
 }  // namespace parlavo

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QCheckBox;
@@ -26,6 +27,7 @@ class AlsoRightLine;
 class SpeakerButton;
 class SpeechNote;
 class TodayLine;
+class ExplanationLabel;
 
 class TesterPage : public QWidget {
   Q_OBJECT
@@ -66,6 +68,9 @@ class TesterPage : public QWidget {
   void FocusAnswer();
   void ClearAnswer();
   TodayLine* Today() const { return lbToday; }
+  // The line under the answer box that says why the right form is what it is
+  // (Windows-1252, its bytes [begin, end) the irregular part); "" hides it.
+  void ShowExplanation(std::string_view sentence, std::size_t begin, std::size_t end);
 
   // The speaker button beside "Answer", and Ctrl+L, only when speech is available.
   void ShowSpeaker(bool shown);
@@ -119,8 +124,9 @@ class TesterPage : public QWidget {
   QLabel* lbVerbTitle = nullptr;
   QListWidget* lbVerbs = nullptr;
   QLabel* lbSingleTense = nullptr;
-  TodayLine* lbToday = nullptr;          // "Today: ..." beside bnStatistics
-  AlsoRightLine* lbAlsoRight = nullptr;  // beside "Answer:", over the answer box
+  TodayLine* lbToday = nullptr;               // "Today: ..." beside bnStatistics
+  AlsoRightLine* lbAlsoRight = nullptr;       // beside "Answer:", over the answer box
+  ExplanationLabel* lbExplanation = nullptr;  // under lbAnswer, over the MULTI group's caption
   QTabWidget* pcRegIreg = nullptr;
   QWidget *tsRegular = nullptr, *tsIrregular = nullptr;
   // The accents "á" to "ñ", then "Answer" (bnAnswer) and "Next Letter" (bnNextLetter).

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "conjugation_view.h"
+#include "explanation_label.h"
 #include "rich_text_writer.h"
 #include "verb_maker.h"
 
@@ -134,6 +135,7 @@ class ConjugationViewTest : public QObject {
     QCOMPARE(lines[0].text, QStringLiteral("Verb Conjugations for : SER"));
     QCOMPARE(lines[1].text, QString());
     QCOMPARE(lines[2].text, QStringLiteral("SER : to be"));
+    QCOMPARE(lines[3].text, QStringLiteral("ser: by heart: soy, eres, sos, es..."));
 
     QCOMPARE(TextsOf(BlockAfter(lines, "Present")),
              QStringList({"Yo\tsoy\t(Irregular)", "Tú\teres\t(Irregular)", "Vos\tsos\t(Irregular)",
@@ -159,8 +161,8 @@ class ConjugationViewTest : public QObject {
     QVERIFY(imperative.filter(QRegularExpression("^(Yo|Nosotros)\t")).isEmpty());
     QCOMPARE(TextsOf(BlockAfter(lines, "Gerund")), QStringList({"\tsiendo"}));
     QCOMPARE(BlockAfter(lines, "Perfect").front().text, QStringLiteral("Yo\the sido"));
-    // Title, empty, header, 15 x (two empty lines and a heading), 153 forms, a last empty line.
-    QCOMPARE(int(lines.size()), 3 + 15 * 3 + 153 + 1);
+    // Title, empty, header, patterns, 15 x (two empty lines and a heading), 153 forms, a last empty line.
+    QCOMPARE(int(lines.size()), 4 + 15 * 3 + 153 + 1);
     QCOMPARE(lines.back().text, QString());
   }
 
@@ -183,7 +185,7 @@ class ConjugationViewTest : public QObject {
     QCOMPARE(header.chars.fontPointSize(), qreal(Points(box, 14)));
     QVERIFY(!header.bullet);
 
-    const Line& heading = lines[5];
+    const Line& heading = lines[6];
     QCOMPARE(heading.text, QStringLiteral("Present"));
     QCOMPARE(heading.block.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     QCOMPARE(heading.block.intProperty(RichTextWriter::kIndentPointsProperty), 10);
@@ -193,13 +195,13 @@ class ConjugationViewTest : public QObject {
     QCOMPARE(heading.chars.foreground().color(), kTeal);
     QCOMPARE(heading.chars.fontPointSize(), qreal(Points(box, 17)));
 
-    const Line& form = lines[6];
+    const Line& form = lines[7];
     QVERIFY(form.bullet);
     QCOMPARE(form.block.intProperty(RichTextWriter::kIndentPointsProperty), 20);
     QCOMPARE(form.block.property(RichTextWriter::kTabPointsProperty).toList(), QVariantList({150, 225, 300}));
     QCOMPARE(form.chars.fontPointSize(), qreal(Points(box, 11)));
     // All forms of one tense form one bullet list.
-    QCOMPARE(box.document()->findBlockByNumber(6).textList(), box.document()->findBlockByNumber(16).textList());
+    QCOMPARE(box.document()->findBlockByNumber(7).textList(), box.document()->findBlockByNumber(17).textList());
 
     // Every form is bold; an irregular form keeps the colour of the line above it.
     const auto block = BlockAfter(lines, "Imperfect");
@@ -211,6 +213,55 @@ class ConjugationViewTest : public QObject {
     QCOMPARE(block[3].chars.foreground().color(), QColor(Qt::black));
     for (const Line& l : block) QCOMPARE(l.chars.fontWeight(), int(QFont::Bold));
     for (const Line& l : BlockAfter(lines, "Present")) QCOMPARE(l.chars.foreground().color(), kTeal);
+  }
+
+  // The irregular part of a form in colour, and why the form is what it is kept with
+  // its line: shown under the forms when the caret is in the line, and over it.
+  void formsAreExplained() {
+    VerbList list;
+    TVerbMaker maker;
+    FormTable tener = EmptyFormTable();
+    tener[1 + 2] = {"tengo", "tienes", "tiene", "ERROR", "tienen", "ERROR"};
+    maker.BuildVerbItems("tener", "to have", tener, list);
+    QWidget window;
+    auto* combo = new QComboBox(&window);
+    auto* box = new QTextEdit(&window);
+    auto* label = new ExplanationLabel(&window);
+    ConjugatorController controller(combo, new QPushButton(&window), box, list);
+    controller.ExplainFormsIn(label);
+    ShowConjugations(box, list, "tener");
+    const auto lines = LinesOf(*box);
+    QCOMPARE(lines[3].text, QStringLiteral("tener: g in yo, e>ie"));
+
+    QTextBlock tengo = box->document()->begin();
+    while (tengo.isValid() && tengo.text() != QStringLiteral("Yo\ttengo\t(Irregular)")) tengo = tengo.next();
+    QVERIFY(tengo.isValid());
+    const auto colourAt = [&](const QTextBlock& block, int index) {
+      QTextCursor at(block);
+      at.setPosition(block.position() + index + 1);  // the format of the character before the position
+      return at.charFormat().foreground().color();
+    };
+    const int g = tengo.text().indexOf('g');
+    QCOMPARE(colourAt(tengo, g), QColor(kIrregularPartColour));
+    QVERIFY(colourAt(tengo, g - 1) != QColor(kIrregularPartColour));
+    QVERIFY(colourAt(tengo, g + 1) != QColor(kIrregularPartColour));
+    QCOMPARE(tengo.blockFormat().property(kExplanationText).toString(),
+             QStringLiteral("tener » tengo: the yo form of the present takes a g."));
+    QVERIFY(ExplanationHtmlAt(box, tengo.position()).contains(QStringLiteral(">g</span>")));
+    const QTextBlock tenemos = tengo.next().next().next().next().next().next();
+    QCOMPARE(tenemos.text(), QStringLiteral("Nosotros\ttenemos"));
+    QCOMPARE(tenemos.blockFormat().property(kExplanationText).toString(),
+             QStringLiteral("tenemos: regular, stem ten- and ending -emos."));
+    for (int i = 0; i < tenemos.length() - 1; ++i) QVERIFY(colourAt(tenemos, i) != QColor(kIrregularPartColour));
+
+    // The caret in a form's line shows its explanation; on a heading the last one stays.
+    QTextCursor caret(tengo);
+    box->setTextCursor(caret);
+    QCOMPARE(label->PlainText(), QStringLiteral("tener » tengo: the yo form of the present takes a g."));
+    QVERIFY(label->isVisibleTo(&window));
+    box->setTextCursor(QTextCursor(tengo.previous()));
+    QCOMPARE(tengo.previous().text(), QStringLiteral("Present"));
+    QCOMPARE(label->PlainText(), QStringLiteral("tener » tengo: the yo form of the present takes a g."));
   }
 
   // The typed verb is found after trimming, in any case; it is shown as the data
@@ -238,7 +289,7 @@ class ConjugationViewTest : public QObject {
     const auto lines = LinesOf(*c.box);
     QCOMPARE(lines[0].text, title);
     if (found) {
-      QCOMPARE(int(lines.size()), 202);
+      QCOMPARE(int(lines.size()), 203);
       QVERIFY(lines[2].text.startsWith(title.mid(24) + " : "));
     } else {
       QCOMPARE(int(lines.size()), 2);
@@ -256,19 +307,19 @@ class ConjugationViewTest : public QObject {
     view->setCurrentIndex(view->model()->index(1, 0));
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(c.box->document()->firstBlock().text(), QStringLiteral("Verb Conjugations for : SER"));
-    QCOMPARE(c.box->document()->blockCount(), 202);
+    QCOMPARE(c.box->document()->blockCount(), 203);
   }
 
   void goWithEmptyBoxKeepsOutputEnterGivesBareTitle() {
     Conjugator c;
     c.combo->setEditText("ser");
     QTest::keyClick(c.combo->lineEdit(), Qt::Key_Return);
-    QCOMPARE(c.box->document()->blockCount(), 202);
+    QCOMPARE(c.box->document()->blockCount(), 203);
     QCOMPARE(c.combo->count(), 2);  // Enter does not add the text to the list
 
     c.combo->setEditText("");
     c.go->click();
-    QCOMPARE(c.box->document()->blockCount(), 202);
+    QCOMPARE(c.box->document()->blockCount(), 203);
     QCOMPARE(c.box->document()->firstBlock().text(), QStringLiteral("Verb Conjugations for : SER"));
 
     QTest::keyClick(c.combo->lineEdit(), Qt::Key_Enter);  // the keypad's Enter too
