@@ -1,5 +1,6 @@
 // Test selection over 1,000 verbs, filling the question list, the per-keystroke
-// answer check, the review tests and the summary of a finished test.
+// answer check, the review tests, the summary of a finished test, and practice and
+// statistics by pattern.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -7,10 +8,14 @@
 #include <string>
 
 #include "file_man.h"
+#include "item_index.h"
+#include "pattern_statistics.h"
+#include "pattern_tests.h"
 #include "presets.h"
 #include "question_loop.h"
 #include "review.h"
 #include "selection.h"
+#include "shipped_verbs.h"
 #include "test_progress.h"
 #include "verb_maker.h"
 
@@ -173,6 +178,52 @@ void BM_TestSummary(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TestSummary)->Unit(benchmark::kMicrosecond);
+
+// The shipped verbs when the current folder has them, else the synthetic ones.
+const VerbList& PatternVerbs() { return ShippedVerbs().empty() ? ThousandVerbs() : ShippedVerbs(); }
+
+// What the first pattern test or "By Pattern" of a run pays once: every irregular
+// form explained.
+void BM_PatternIndex(benchmark::State& state) {
+  for (auto _ : state) {
+    PatternIndex index(PatternVerbs());
+    benchmark::DoNotOptimize(&index);
+  }
+}
+BENCHMARK(BM_PatternIndex)->Unit(benchmark::kMillisecond);
+
+// A pattern test ("Stem change o>ue", all countries) once the index is made.
+void BM_PatternTest(benchmark::State& state) {
+  const PatternIndex index(PatternVerbs());
+  for (auto _ : state) {
+    TestList test = index.Select(RuleFamily::kStemOUe, kAllCountries);
+    benchmark::DoNotOptimize(test.data());
+  }
+}
+BENCHMARK(BM_PatternTest)->Unit(benchmark::kMillisecond);
+
+// "By Pattern" over 100,000 result lines, to items of the verbs benchmarked.
+void BM_PatternStatistics(benchmark::State& state) {
+  const VerbList& verbs = PatternVerbs();
+  static const std::vector<std::string> lines = [&verbs] {
+    static const int kScores[] = {10, 10, 10, 9, 7, 10, -5, 10, -10, 10};
+    std::vector<std::string> made;
+    std::mt19937 random(42);
+    for (int i = 0; i < 100000; ++i) {
+      const TVerb& item = verbs[random() % verbs.size()];
+      made.push_back(item.ResultLine(kScores[random() % 10]) + "," + std::to_string(random() % 31));
+    }
+    return made;
+  }();
+  const PatternIndex patterns(verbs);
+  const ItemIndex items(verbs);
+  for (auto _ : state) {
+    StatisticsTable table = BuildPatternStatistics(lines, items, patterns);
+    benchmark::DoNotOptimize(table.Cells.data());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.size()));
+}
+BENCHMARK(BM_PatternStatistics)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// Loading, filtering and exporting a database of 1,000 verbs.
+// Loading, filtering and exporting a database of 1,000 verbs; explaining the forms of
+// the shipped one.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -8,9 +9,12 @@
 #include <unistd.h>
 
 #include "atomic_file.h"
+#include "form_explanation.h"
+#include "verb_forms.h"
 #include "verb_exports.h"
 #include "verb_file.h"
 #include "pronominal_verbs.h"
+#include "shipped_verbs.h"
 #include "verb_maker.h"
 
 namespace parlavo {
@@ -223,6 +227,40 @@ void BM_WriteSpecialVerbs(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriteSpecialVerbs)->Unit(benchmark::kMillisecond);
+
+// Why tuviera is what it is: a chain through the preterite, the costliest kind.
+void BM_ExplainOneItem(benchmark::State& state) {
+  const VerbForms tener = FormsOfVerb(ShippedVerbs(), "tener");
+  if (!tener.Has(kSubjImperfect, kYo)) {
+    state.SkipWithError("no verb.ini with tener in the current folder");
+    return;
+  }
+  for (auto _ : state) {
+    FormExplanation e = ExplainForm(tener, kSubjImperfect, kYo);
+    benchmark::DoNotOptimize(e.steps.data());
+  }
+}
+BENCHMARK(BM_ExplainOneItem)->Unit(benchmark::kMicrosecond);
+
+// Every item of the shipped data explained, the verbs' forms gathered included.
+void BM_ExplainAllItems(benchmark::State& state) {
+  const VerbList& verbs = ShippedVerbs();
+  if (verbs.empty()) {
+    state.SkipWithError("no verb.ini in the current folder");
+    return;
+  }
+  for (auto _ : state) {
+    std::size_t rules = 0;
+    ForEachVerb(verbs, [&](const VerbForms& verb) {
+      for (int t = 1; t <= kTenseCount; ++t)
+        for (int p = 1; p <= kPersonCount; ++p)
+          if (verb.Has(t, p)) rules += ExplainForm(verb, t, p).steps.size();
+    });
+    benchmark::DoNotOptimize(rules);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(verbs.size()));
+}
+BENCHMARK(BM_ExplainAllItems)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace parlavo

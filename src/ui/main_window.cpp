@@ -148,6 +148,7 @@ void TfrmVerbTester::Wire() {
   WireSettings();
   WireTester();
   WireSpeech();
+  WirePatterns();
 }
 
 // ---------------------------------------------------------------- start-up and shutdown

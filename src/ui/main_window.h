@@ -10,6 +10,8 @@
 #include <string>
 
 #include "answer_explainer.h"
+#include "item_index.h"
+#include "pattern_tests.h"
 #include "session.h"
 #include "tester_speech.h"
 
@@ -138,6 +140,11 @@ class TfrmVerbTester : public QWidget {
   void ShowQuestionView();
   // The tester's line saying why the right form is what it is (main_window_explain.cpp).
   void ShowExplanation(const QuizUpdate& shown);
+  // Practice and statistics by pattern (main_window_explain.cpp).
+  void WirePatterns();
+  bool ApplyPattern(int position);  // builds it when `position` is a pattern test
+  void PractisePattern(RuleFamily family);
+  const PatternIndex& Patterns();
   void ShowTestSummary();  // the test is done
   void UpdateToday();
   // "Results.txt" loads on a thread of its own from the first show on; when it ends
@@ -154,6 +161,8 @@ class TfrmVerbTester : public QWidget {
   Platform& platform_;
   std::unique_ptr<parlavo::Session> session_;
   std::unique_ptr<AnswerExplainer> explainer_;  // made at the first event of a test
+  std::unique_ptr<PatternIndex> patterns_;      // made by the first pattern test or "By Pattern"
+  std::unique_ptr<ItemIndex> itemIndex_;        // made by the first "By Pattern"
 
   NavigationStrip* strip_ = nullptr;
   CaptionButtons* captionButtons_ = nullptr;

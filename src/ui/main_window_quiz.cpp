@@ -65,7 +65,7 @@ std::unique_ptr<TfrmLoading> TfrmVerbTester::OpenProgress(const QString& title, 
 
 void TfrmVerbTester::ApplyPreset() {
   const int position = tsVerb->ChosenEntry();
-  if (ApplyReview(position)) return;
+  if (ApplyReview(position) || ApplyPattern(position)) return;
   SelectTest(parlavo::ApplyPreset(position, firstPresetIndex_, tsVerb->ChosenTestText(), tsAdvanced->Read(),
                                   session_->Options().country,
                                   [this](const std::string& name) { return session_->ReadFilter(name); }));

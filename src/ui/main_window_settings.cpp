@@ -123,7 +123,10 @@ void TfrmVerbTester::RefreshFilterLists() {
   const std::vector<std::string> presets = session_->PresetNames();
   // The review tests go after the presets, so that a kept "simplemod" keeps naming
   // the test it named before they existed.
-  tsVerb->ShowTests(saved, presets, {kReviewCaptions.begin(), kReviewCaptions.end()});
+  // The pattern tests after them, for the same reason.
+  std::vector<std::string> more(kReviewCaptions.begin(), kReviewCaptions.end());
+  for (std::string& pattern : PatternCaptions()) more.push_back(std::move(pattern));
+  tsVerb->ShowTests(saved, presets, more);
   tsAdvanced->ShowSavedFilters(saved);
   firstPresetIndex_ = static_cast<int>(saved.size()) + 1;
   firstReviewIndex_ = firstPresetIndex_ + static_cast<int>(presets.size());

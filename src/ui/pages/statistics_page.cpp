@@ -16,6 +16,11 @@ void StatisticsPage::ShowResults(const std::vector<std::string>& resultLines, co
   if (Built()) MakeView();
 }
 
+void StatisticsPage::SetPatternTable(std::function<StatisticsTable(const std::vector<std::string>&)> build) {
+  patternTable_ = std::move(build);
+  if (view_) view_->SetPatternTable(patternTable_);
+}
+
 void StatisticsPage::PageShown() {
   EnsureBuilt();
   if (view_) view_->PageShown();
@@ -45,6 +50,8 @@ void StatisticsPage::MakeView() {
   view_->SetHistory(history_);
   view_->SetProgressFrame(frame_);
   view_->SetPractiseVerb([this](const std::string& infinitive) { emit practiseVerbRequested(infinitive); });
+  view_->SetPatternTable(patternTable_);
+  view_->SetPractisePattern([this](const std::string& caption) { emit practisePatternRequested(caption); });
 }
 
 }  // namespace parlavo

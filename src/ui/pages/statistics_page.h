@@ -24,12 +24,15 @@ class StatisticsPage : public LazyPage {
   // `frame` today and the daily goal.
   void ShowResults(const std::vector<std::string>& resultLines, const std::string& fileName,
                    std::function<std::vector<HistoryEntry>()> history, std::function<ProgressFrame()> frame = {});
+  // How the "By Pattern" table is built from the result lines (it needs the verbs).
+  void SetPatternTable(std::function<StatisticsTable(const std::vector<std::string>&)> build);
   // A new visit: rebuilt, and bad lines reported again.
   void PageShown();
 
  signals:
   void errorFound(const QString& text);
   void practiseVerbRequested(const std::string& infinitive);  // "Practise this verb"
+  void practisePatternRequested(const std::string& caption);  // "Practise this pattern"
 
  protected:
   void Build(QWidget* holder) override;
@@ -44,6 +47,7 @@ class StatisticsPage : public LazyPage {
   std::string fileName_;
   std::function<std::vector<HistoryEntry>()> history_;
   std::function<ProgressFrame()> frame_;
+  std::function<StatisticsTable(const std::vector<std::string>&)> patternTable_;
 };
 
 }  // namespace parlavo

@@ -136,9 +136,6 @@ TesterPage::TesterPage(QWidget* parent) : QWidget(parent) {
   bnGo->setText("GO");
   bnGo->setFont(PixelFont("MS Sans Serif", 11, true));
 
-  PLACE(lbExplanation, ExplanationLabel, page, 8, 285, 337, 48);
-  lbExplanation->setFont(PixelFont("Tahoma", 11));
-
   PLACE(pcDisplay, ButtonTabs, page, 352, 44, 196, 330);
   tsVerbList = new QWidget;
   tsVerbList->setObjectName("tsVerbList");
@@ -369,6 +366,12 @@ void TesterPage::ShowSpeechNote(const QString& why) {
 }
 
 void TesterPage::ShowExplanation(std::string_view sentence, std::size_t begin, std::size_t end) {
+  // Made when first needed: nothing of it at the start.
+  if (lbExplanation == nullptr) {
+    if (sentence.empty()) return;
+    PLACE(lbExplanation, ExplanationLabel, this, 8, 285, 337, 48);
+    lbExplanation->setFont(PixelFont("Tahoma", 11));
+  }
   lbExplanation->ShowSentence(sentence, begin, end);
 }
 

@@ -126,7 +126,7 @@ class TesterPage : public QWidget {
   QLabel* lbSingleTense = nullptr;
   TodayLine* lbToday = nullptr;               // "Today: ..." beside bnStatistics
   AlsoRightLine* lbAlsoRight = nullptr;       // beside "Answer:", over the answer box
-  ExplanationLabel* lbExplanation = nullptr;  // under lbAnswer, over the MULTI group's caption
+  ExplanationLabel* lbExplanation = nullptr;  // under lbAnswer, over the MULTI group's caption; made when first shown
   QTabWidget* pcRegIreg = nullptr;
   QWidget *tsRegular = nullptr, *tsIrregular = nullptr;
   // The accents "á" to "ñ", then "Answer" (bnAnswer) and "Next Letter" (bnNextLetter).

@@ -37,6 +37,7 @@ constexpr QSize kTenseGridSize(140 + 64 * 3 + 166 + 2, 17 * kRowHeight + 2);
 const std::vector<int> kVerbColumns = {88, 46, 54, 52, 60, 70, 160};
 const QRect kVerbGridArea(8, 58, 538, 282);
 const QRect kPractiseVerbButton(8, 344, 150, 24);
+const std::vector<int> kPatternColumns = {150, 60, 70, 70, 180};
 
 QTableWidgetItem* EnsureItem(QTableWidgetItem* item, const std::function<void(QTableWidgetItem*)>& install) {
   if (item == nullptr) {
@@ -159,6 +160,10 @@ StatisticsControls CreateStatisticsControls(QWidget* page) {
   c.bnPractiseVerb->setObjectName(QStringLiteral("bnPractiseVerb"));
   c.progress = new ProgressChart(page);
   c.progress->setObjectName(QStringLiteral("pgProgress"));
+  c.rbPattern = radio("rbPattern", "By Pattern");
+  c.sgPattern = table("sgPattern");
+  c.bnPractisePattern = new QPushButton(QStringLiteral("Practise this pattern"), page);
+  c.bnPractisePattern->setObjectName(QStringLiteral("bnPractisePattern"));
   c.rbPerson->setChecked(true);
   PlaceStatisticsControls(c);
   return c;
@@ -184,6 +189,10 @@ void PlaceStatisticsControls(const StatisticsControls& c) {
   if (c.sgVerb) c.sgVerb->setGeometry(kVerbGridArea);
   if (c.bnPractiseVerb) c.bnPractiseVerb->setGeometry(kPractiseVerbButton);
   if (c.progress) c.progress->setGeometry(kGridArea);
+  // Beside the person-and-tense choice, where the two hidden choices lie.
+  if (c.rbPattern) c.rbPattern->setGeometry(352, 38, 100, 17);
+  if (c.sgPattern) c.sgPattern->setGeometry(kVerbGridArea);
+  if (c.bnPractisePattern) c.bnPractisePattern->setGeometry(kPractiseVerbButton);
 }
 
 StatisticsView::StatisticsView(const StatisticsControls& controls, const std::vector<std::string>& resultLines,
@@ -221,6 +230,17 @@ StatisticsView::StatisticsView(const StatisticsControls& controls, const std::ve
   if (c_.sgVerb) {
     c_.sgVerb->setSelectionBehavior(QAbstractItemView::SelectRows);
     c_.sgVerb->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  }
+  if (c_.rbPattern) connect(c_.rbPattern, &QRadioButton::clicked, this, &StatisticsView::rbBothScoClick);
+  for (QWidget* pattern : {static_cast<QWidget*>(c_.sgPattern), static_cast<QWidget*>(c_.bnPractisePattern)})
+    if (pattern) pattern->hide();
+  if (c_.sgPattern) c_.sgPattern->setSelectionBehavior(QAbstractItemView::SelectRows);
+  if (c_.bnPractisePattern) {
+    connect(c_.bnPractisePattern, &QPushButton::clicked, this, [this] {
+      const int row = c_.sgPattern->currentRow();
+      if (row < 0 || !practisePattern_) return;
+      practisePattern_(FromQString(StatisticsCellText(c_.sgPattern, row + 1, 0)));
+    });
   }
   if (c_.bnPractiseVerb) {
     connect(c_.bnPractiseVerb, &QPushButton::clicked, this, [this] {
@@ -261,7 +281,8 @@ bool StatisticsView::BuildDatedView() {
   const StatisticsTable table = BuildVerbStatistics(lines_, history, fileName_);
   ReportOnce(table.Error);
   SetUpStatisticsGrid(c_.sgVerb, static_cast<int>(table.Cells.size()), kVerbColumns);
-  c_.sgVerb->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap));
+  c_.sgVerb->horizontalHeader()->setDefaultAlignment(
+      Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap));
   c_.sgVerb->horizontalHeader()->setFixedHeight(2 * kRowHeight);
   c_.sgVerb->horizontalHeader()->setStretchLastSection(true);
   FillStatisticsGrid(c_.sgVerb, table.Cells);
@@ -274,7 +295,32 @@ bool StatisticsView::BuildDatedView() {
   return true;
 }
 
+bool StatisticsView::BuildPatternView() {
+  const bool byPattern = c_.rbPattern != nullptr && c_.sgPattern != nullptr && c_.rbPattern->isChecked();
+  for (QWidget* pattern : {static_cast<QWidget*>(c_.sgPattern), static_cast<QWidget*>(c_.bnPractisePattern)})
+    if (pattern) pattern->hide();
+  if (!byPattern) return false;
+  for (QWidget* other :
+       {static_cast<QWidget*>(c_.sgDouble), static_cast<QWidget*>(c_.sgPerson), static_cast<QWidget*>(c_.sgTense),
+        static_cast<QWidget*>(c_.chart), static_cast<QWidget*>(c_.sgVerb), static_cast<QWidget*>(c_.bnPractiseVerb),
+        static_cast<QWidget*>(c_.progress)})
+    if (other) other->hide();
+  const StatisticsTable table = patternTable_ ? patternTable_(lines_) : StatisticsTable{};
+  ReportOnce(table.Error);
+  SetUpStatisticsGrid(c_.sgPattern, std::max<int>(1, static_cast<int>(table.Cells.size())), kPatternColumns);
+  c_.sgPattern->horizontalHeader()->setStretchLastSection(true);
+  if (!table.Cells.empty()) FillStatisticsGrid(c_.sgPattern, table.Cells);
+  if (c_.sgPattern->rowCount() > 0) c_.sgPattern->selectRow(0);  // the weakest pattern, ready to practise
+  c_.sgPattern->show();
+  if (c_.bnPractisePattern) {
+    c_.bnPractisePattern->setEnabled(c_.sgPattern->rowCount() > 0 && practisePattern_ != nullptr);
+    c_.bnPractisePattern->show();
+  }
+  return true;
+}
+
 void StatisticsView::BuildStatistics() {
+  if (BuildPatternView()) return;
   if (BuildDatedView()) return;
   StatisticsKind kind = StatisticsKind::kDouble;
   QTableWidget* grid = c_.sgDouble;

@@ -33,21 +33,24 @@ class StatisticsChart;
 
 struct StatisticsControls {
   QLabel* Label17 = nullptr;
-  QRadioButton* rbPerson = nullptr;       // "By Person", selected at start
-  QRadioButton* rbTense = nullptr;        // "By Tense"
-  QRadioButton* rbBothWR = nullptr;       // "By Person and Tense: (Count/Ave.Score/Ave.Time)"
-  QRadioButton* rbBothSco = nullptr;      // never visible
-  QRadioButton* rbBothCom = nullptr;      // never visible
-  QRadioButton* rbChart = nullptr;        // "Chart by Tense"; optional
-  QTableWidget* sgPerson = nullptr;       // 13 x 5
-  QTableWidget* sgTense = nullptr;        // 17 x 5
-  QTableWidget* sgDouble = nullptr;       // 17 x 12
-  StatisticsChart* chart = nullptr;       // optional, shown with rbChart
-  QRadioButton* rbVerb = nullptr;         // "By Verb"; optional
-  QRadioButton* rbProgress = nullptr;     // "Progress"; optional
-  QTableWidget* sgVerb = nullptr;         // one row per verb answered, shown with rbVerb
-  QPushButton* bnPractiseVerb = nullptr;  // "Practise this verb", under sgVerb
-  ProgressChart* progress = nullptr;      // shown with rbProgress
+  QRadioButton* rbPerson = nullptr;          // "By Person", selected at start
+  QRadioButton* rbTense = nullptr;           // "By Tense"
+  QRadioButton* rbBothWR = nullptr;          // "By Person and Tense: (Count/Ave.Score/Ave.Time)"
+  QRadioButton* rbBothSco = nullptr;         // never visible
+  QRadioButton* rbBothCom = nullptr;         // never visible
+  QRadioButton* rbChart = nullptr;           // "Chart by Tense"; optional
+  QTableWidget* sgPerson = nullptr;          // 13 x 5
+  QTableWidget* sgTense = nullptr;           // 17 x 5
+  QTableWidget* sgDouble = nullptr;          // 17 x 12
+  StatisticsChart* chart = nullptr;          // optional, shown with rbChart
+  QRadioButton* rbVerb = nullptr;            // "By Verb"; optional
+  QRadioButton* rbProgress = nullptr;        // "Progress"; optional
+  QTableWidget* sgVerb = nullptr;            // one row per verb answered, shown with rbVerb
+  QPushButton* bnPractiseVerb = nullptr;     // "Practise this verb", under sgVerb
+  ProgressChart* progress = nullptr;         // shown with rbProgress
+  QRadioButton* rbPattern = nullptr;         // "By Pattern"; optional
+  QTableWidget* sgPattern = nullptr;         // one row per rule pattern answered, shown with rbPattern
+  QPushButton* bnPractisePattern = nullptr;  // "Practise this pattern", under sgPattern
 };
 
 // Creates the page's controls as children of `page`, with their object names,
@@ -95,6 +98,13 @@ class StatisticsView : public QObject {
   // Today and the daily goal for "Progress", asked at every build; without it the
   // system's day and a goal of 50.
   void SetProgressFrame(std::function<ProgressFrame()> frame) { frame_ = std::move(frame); }
+  // The "By Pattern" table of the lines, built by whoever knows the verbs; without it
+  // the view offers no patterns.
+  void SetPatternTable(std::function<StatisticsTable(const std::vector<std::string>&)> build) {
+    patternTable_ = std::move(build);
+  }
+  // "Practise this pattern" with the caption of the selected row.
+  void SetPractisePattern(std::function<void(const std::string&)> practise) { practisePattern_ = std::move(practise); }
   // "Practise this verb" with the infinitive of the selected row (Windows-1252).
   void SetPractiseVerb(std::function<void(const std::string&)> practise) { practise_ = std::move(practise); }
 
@@ -103,12 +113,16 @@ class StatisticsView : public QObject {
   const std::vector<std::string>& lines_;
   // The radio button's view, from its own rules; false when another is selected.
   bool BuildDatedView();
+  // "By Pattern" when selected (true); otherwise hides its controls.
+  bool BuildPatternView();
   void ReportOnce(const std::string& error);
 
   std::function<void(const QString&)> report_;
   std::function<std::vector<HistoryEntry>()> history_;
   std::function<ProgressFrame()> frame_;
   std::function<void(const std::string&)> practise_;
+  std::function<StatisticsTable(const std::vector<std::string>&)> patternTable_;
+  std::function<void(const std::string&)> practisePattern_;
   std::string fileName_ = "Results.txt";
   bool reportedThisVisit_ = false;
 };

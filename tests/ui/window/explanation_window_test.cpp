@@ -1,8 +1,11 @@
 // Why a form is what it is, as the learner meets it in the window: the tester's line
-// once the answer is out, never while it is being typed.
+// once the answer is out, never while it is being typed; practice and statistics by
+// pattern.
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -44,12 +47,13 @@ class ExplanationWindowTest : public QObject {
     Child<QListWidget>(w, "lbVerbs")->setCurrentRow(static_cast<int>(tengo - rows.begin()));
     QCOMPARE(ToQString(w->Session().Loop().ExpectedForm()), QString("tengo"));
     auto* box = Child<QTextEdit>(w, "reVerb");
-    auto* line = Child<ExplanationLabel>(w, "lbExplanation");
     box->setFocus();
 
     Type(box, "tem");
-    QVERIFY(!line->isVisibleTo(w));
+    // Made when first needed: not there while the question is typed.
+    QVERIFY(w->findChild<ExplanationLabel*>("lbExplanation") == nullptr);
     QTest::mouseClick(Child<QPushButton>(w, "bnAnswer"), Qt::LeftButton);
+    auto* line = Child<ExplanationLabel>(w, "lbExplanation");
     QVERIFY(line->isVisibleTo(w));
     const QString why = QString::fromUtf8("tener \u00bb tengo: the yo form of the present takes a g.");
     QCOMPARE(line->PlainText(), why);
@@ -69,6 +73,46 @@ class ExplanationWindowTest : public QObject {
     QCOMPARE(line->PlainText(), why);
     Type(box, "t");
     QVERIFY(!line->isVisibleTo(w));
+  }
+
+  // "Stem change e>ie" from the MULTI list asks only tener's e>ie forms; answered,
+  // they are counted under "By Pattern", whose button asks them again.
+  void practiceAndStatisticsByPattern() {
+    WindowSession session;
+    QVERIFY(session.Valid());
+    QVERIFY(session.WriteVerbs());
+    TfrmVerbTester* w = &session.Open();
+    auto* tests = Child<QComboBox>(w, "cbSimple");
+    tests->setCurrentIndex(tests->findText("Stem change e>ie"));
+    QCOMPARE(tests->currentIndex(), w->FirstReviewIndex() + 2);
+    QTest::mouseClick(Child<QPushButton>(w, "bnGo"), Qt::LeftButton);
+    QStringList asked;
+    for (const TVerb* item : w->Session().Loop().Rows()) asked << ToQString(item->Form());
+    asked.sort();
+    asked.removeDuplicates();
+    QCOMPARE(asked, QStringList({"tiene", "tienen", "tienes"}));
+    QVERIFY(w->Session().Loop().Rows().size() > 3);
+
+    auto* box = Child<QTextEdit>(w, "reVerb");
+    box->setFocus();
+    Type(box, ToQString(w->Session().Loop().ExpectedForm()));
+    QCOMPARE(w->Session().Results()->ResultLines.size(), std::size_t(1));
+
+    w->ShowStatistics();
+    auto* byPattern = Child<QWidget>(w, "tsStats")->findChild<QRadioButton*>("rbPattern");
+    QVERIFY(byPattern);
+    byPattern->click();
+    auto* grid = Child<QWidget>(w, "tsStats")->findChild<QTableWidget*>("sgPattern");
+    QVERIFY(grid && grid->isVisible());
+    QCOMPARE(grid->rowCount(), 1);
+    QCOMPARE(grid->verticalHeaderItem(0)->text(), QString("Stem change e>ie"));
+    QCOMPARE(grid->item(0, 0)->text(), QString("1"));
+    QCOMPARE(grid->item(0, 1)->text(), QString("10.0"));
+    QVERIFY(!Child<QWidget>(w, "tsStats")->findChild<QTableWidget*>("sgVerb")->isVisible());
+
+    QTest::mouseClick(Child<QWidget>(w, "tsStats")->findChild<QPushButton*>("bnPractisePattern"), Qt::LeftButton);
+    QCOMPARE(Child<QTabWidget>(w, "tsParlavo")->currentWidget(), Child<QWidget>(w, "tsVerb"));
+    for (const TVerb* item : w->Session().Loop().Rows()) QVERIFY(ToQString(item->Form()).startsWith("tien"));
   }
 };
 

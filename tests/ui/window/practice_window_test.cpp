@@ -250,15 +250,18 @@ class PracticeWindowTest : public QObject {
     QCOMPARE(Child<QListWidget>(w_, "lbVerbs")->count(), 3);
   }
 
-  // The two review tests come after the presets, so a stored "simplemod" still
-  // names the test it named.
+  // The two review tests come after the presets, and the eight pattern tests after
+  // them, so a stored "simplemod" still names the test it named.
   void reviewEntriesFollowThePresets() {
     Open();
     const int count = Child<QComboBox>(w_, "cbSimple")->count();
-    QCOMPARE(w_->FirstReviewIndex(), count - 2);
-    QCOMPARE(Child<QComboBox>(w_, "cbSimple")->itemText(count - 2), QString("Review - forms I got wrong"));
-    QCOMPARE(Child<QComboBox>(w_, "cbSimple")->itemText(count - 1), QString("Review - due today"));
-    QCOMPARE(count - w_->FirstPresetIndex(), 53 + 2);
+    const int review = w_->FirstReviewIndex();
+    QCOMPARE(review, w_->FirstPresetIndex() + 53);
+    QCOMPARE(Child<QComboBox>(w_, "cbSimple")->itemText(review), QString("Review - forms I got wrong"));
+    QCOMPARE(Child<QComboBox>(w_, "cbSimple")->itemText(review + 1), QString("Review - due today"));
+    QCOMPARE(Child<QComboBox>(w_, "cbSimple")->itemText(review + 2), QString("Stem change e>ie"));
+    QCOMPARE(Child<QComboBox>(w_, "cbSimple")->itemText(count - 1), QString("From the preterite"));
+    QCOMPARE(count - w_->FirstPresetIndex(), 53 + 2 + 8);
   }
 
   // A results file and its history: tengo missed yesterday, tienes right today,
