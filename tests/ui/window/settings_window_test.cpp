@@ -349,7 +349,7 @@ class SettingsWindowTest : public QObject {
     QVERIFY(QFile::remove("Parlavo.ini"));
     if (!file.isEmpty()) QVERIFY(WindowSession::WriteFile("Parlavo.ini", file));
     TfrmVerbTester& w = session_->Open();
-    QCOMPARE(Child<QComboBox>(w, "cbSimple")->count(), 1 + 53 + 2);  // and the two review tests
+    QCOMPARE(Child<QComboBox>(w, "cbSimple")->count(), 1 + 53 + 2 + 8);  // and the review and pattern tests
     QCOMPARE(Child<QComboBox>(w, "cbSimple")->itemText(1), QString("Present - (Regular) - ar verbs"));
     QCOMPARE(Child<QComboBox>(w, "cbSimple")->itemText(53), QString("All Compound Verbs - (ALL VERBS)"));
     QCOMPARE(Child<QComboBox>(w, "cbSimple")->currentIndex(), 1);  // "simplemod" 1: the first preset was built
@@ -362,7 +362,7 @@ class SettingsWindowTest : public QObject {
     QVERIFY(session_->platform.messages.empty());
     // The file written is a whole installed file: a second run offers the same.
     TfrmVerbTester& again = session_->Open();
-    QCOMPARE(Child<QComboBox>(again, "cbSimple")->count(), 1 + 53 + 2);
+    QCOMPARE(Child<QComboBox>(again, "cbSimple")->count(), 1 + 53 + 2 + 8);
   }
 
   // With no current filter kept, the Advanced page starts with a choice that gives
