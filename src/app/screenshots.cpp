@@ -145,7 +145,7 @@ bool TakeScreenshots(TfrmVerbTester& window, const QString& dir) {
   }
   // The person-by-tense grid, and the views of the Statistics page that come from
   // the results' days.
-  for (const char* view : {"rbBothWR", "rbVerb", "rbProgress"}) {
+  for (const char* view : {"rbBothWR", "rbVerb", "rbProgress", "rbPattern"}) {
     auto* button = window.findChild<QRadioButton*>(view);
     if (button == nullptr) continue;
     window.ShowStatistics();
