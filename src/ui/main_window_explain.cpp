@@ -14,8 +14,10 @@ namespace parlavo {
 void TfrmVerbTester::ShowExplanation(const QuizUpdate& shown) {
   if (!session_->HasLoop()) return;
   if (!explainer_) explainer_ = std::make_unique<AnswerExplainer>(session_->Verbs());
-  const std::vector<std::string>& lines = session_->ResultLines();
-  const std::string* recorded = shown.recorded && !lines.empty() ? &lines.back() : nullptr;
+  // The result lines only when an answer was recorded: asking for them waits for the
+  // results' load, which must not happen before the start-up has opened them.
+  const std::string* recorded = nullptr;
+  if (shown.recorded && !session_->ResultLines().empty()) recorded = &session_->ResultLines().back();
   const ExplanationLine& line = explainer_->AfterEvent(session_->Loop(), recorded);
   tsVerb->ShowExplanation(line.visible ? std::string_view(line.text) : std::string_view(), line.highlightBegin,
                           line.highlightEnd);
