@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics page rebuilds from every result line each time it is shown, and
 // each new test rebuilds the tested-forms index: both over a large results file.
 // The "By Verb" and "Progress" views and the tester page's "Today" line also date

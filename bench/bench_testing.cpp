@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test selection over 1,000 verbs, filling the question list, the per-keystroke
 // answer check, the review tests, the summary of a finished test, and practice and
 // statistics by pattern.

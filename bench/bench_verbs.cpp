@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading, filtering and exporting a database of 1,000 verbs; explaining the forms of
 // the shipped one.
 #include <benchmark/benchmark.h>

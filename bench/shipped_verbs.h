@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped verbs for the benchmarks that measure real forms: loaded once from the
 // verb.ini of the current folder (`make bench` runs in the run folder), empty without one.
 #pragma once

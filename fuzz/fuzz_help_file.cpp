@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file on arbitrary bytes: parsing, every topic's HTML and its links
 // never crash, and every topic found by number is the first with that number.
 #include <QString>

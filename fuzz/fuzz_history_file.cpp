@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "History.txt" on arbitrary bytes: the reader never crashes, every line it reads
 // writes back as a line it reads the same way, and every result line gets a day.
 #include <cstddef>

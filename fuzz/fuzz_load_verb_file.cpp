@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loader on arbitrary bytes: never crashes, and a file it accepts holds
 // whole verbs only.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results file and the statistics over it on arbitrary bytes: never crashes,
 // keeps every line, and every grid has its fixed shape, bad lines or not;
 // the By Verb grid and the Progress series are built over them too, the first half

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file on arbitrary bytes: the options, the saved filters, the preset
 // names and the flag lists read from it never crash, and what is read stays in
 // range. The bytes go through a real file because the store reads the file afresh.

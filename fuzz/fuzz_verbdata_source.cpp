@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool's source reader on arbitrary text: never crashes, and whatever it
 // accepts compiles into a file the program loads in full.
 #include <cstddef>

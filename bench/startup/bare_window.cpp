@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the start-up benchmark: the least a Qt program does to show a
 // frameless window of Parlavo's size.
 #include <QApplication>

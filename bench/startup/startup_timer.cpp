@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times programs from exec to their main window mapped on the X display, in turns,
 // and reads their resident memory once they have started.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lays out a learner's year for the start-up benchmark: "Results.txt" with LINES
 // answers and "History.txt" with one run a day over the 100 days up to today, each
 // of an equal share of the lines (none with fewer than 100 lines), in FOLDER

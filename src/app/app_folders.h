@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where Parlavo keeps its files, decided once at start-up.
 //
 // A portable folder (the program beside a writable "Parlavo.ini" or a "verb.ini",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One program per set of files: two copies on the same settings or results files
 // would each rewrite them, and the later save would drop the other's answers. The
 // program holds a lock file in each folder it writes to for as long as it runs,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the window, or one of the exports without a window.
 #include <CLI/CLI.hpp>
 #include <QApplication>

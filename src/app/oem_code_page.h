@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The OEM code page of the system, derived from the character set of the locale.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of every page and of the loading windows, for looking at the layout.
 #pragma once
 

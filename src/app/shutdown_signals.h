@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM, SIGHUP and SIGINT end the program as CLOSE does, settings and results
 // saved. A signal handler may do almost nothing, so it only writes a byte into a
 // pipe; the event loop reads it and runs the shutdown in the normal way.

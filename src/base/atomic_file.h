@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file writes that never leave a half-written file behind. Shared by the
 // exports, the settings file and the results file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "durable_append.h"
 
 #include "posix_file.h"

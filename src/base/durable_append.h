@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Appending whole lines to a file so that each append is on the disk when it
 // returns, at a cost that does not grow with the file. The results file takes one
 // line per answer this way instead of being rewritten.

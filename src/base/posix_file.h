@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The few POSIX steps that every careful write here is made of, each returning 0
 // or the errno of the step that failed, so callers word the message themselves.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Temporary files that a killed whole-file write left behind would pile up forever.
 // The program removes them at start-up, while it holds the folders' instance lock,
 // so no other copy of it can be in the middle of a save. Only a name the program

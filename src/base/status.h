@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outcome of an operation on a file: ok, or a message for the learner that
 // names the file and the reason ("Cannot write 'Results.txt': No space left on
 // device"), with a code for the few failures a caller acts on. One type for every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers day by day, from the result lines and the day of each (history.h):
 // the "Today" and streak figures of the tester page and the series of the
 // progress chart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results file "Results.txt": one line per correctly answered question.
 #pragma once
 

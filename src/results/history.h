@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "History.txt": one line per program run that recorded answers, beside
 // "Results.txt", which has no dates. A line reads
 //   2026-12-10T14:02:10,101,125,25,8.40

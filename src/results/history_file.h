@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file "History.txt": read once at start-up, written whole (atomically) with
 // each save of the results. It is never written with less than it held: the lines
 // read at start-up go back exactly as they were, damaged ones too, followed by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calendar days and local date-times as "History.txt" writes them. A day is a
 // count of days since 1970-01-01 on the learner's own calendar, so "today",
 // "yesterday" and "7 days old" are plain integer arithmetic.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Progress" view of the statistics: answers and average score on a real
 // calendar, day by day or week by week, for a chart of bars and a line; a day
 // without practice is a gap, not a bar left out.

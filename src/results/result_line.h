@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line of "Results.txt" read without copying: the fields of the line as views
 // into it, the numbers converted. Every reader of many lines starts here.
 #pragma once

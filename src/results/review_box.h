@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spaced review of one item: its box from 1 to 5 and when it is due again.
 // An item starts in box 1; an answer of 10 moves it up one box (5 at most), any
 // lower score sends it back to box 1. In box b it is due once its last answer is

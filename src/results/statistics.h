@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Summaries of the result lines by person, by tense, and by both, as plain grids
 // of text that the Statistics page copies into its tables.
 #pragma once

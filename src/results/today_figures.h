@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tester page's "Today" line and streak. They need the number of result lines
 // (which, with the history, dates them) and today's lines only, so they are read
 // straight from the file's bytes at start-up, before the whole results are loaded,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "By Verb" view of the statistics: one row per verb answered, weakest first,
 // so the verbs that need work head the list.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program has to tell the learner, as plain data: the core decides what
 // to say, the window decides how (a message box, or the log at a quiet end).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads "Results.txt" on a thread of its own once the window is up: a year of
 // answers takes longer to parse than the window takes to appear, and the first
 // screen needs none of them (the "Today" line reads only today's lines). Whoever

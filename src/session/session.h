@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the program holds while it runs, without a window: the verb items, the
 // results and their history, the settings store and its options, the current test
 // and the question loop. The window shows it and forwards the learner's events; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the verb file on a thread of its own while the window is being built, so a
 // start does not wait for the load after the window's pages. Reading the file has no
 // effect anybody sees; what the load tells (the splash's progress, the infinitives, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The criteria of a test, and the saved form of the Advanced page.
 #pragma once
 

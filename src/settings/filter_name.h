@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names of saved filters. A name is the first part of five keys of section "Filter"
 // and one item of the comma-separated "List", so characters that the settings file
 // or the list read as structure cannot be part of it; it is stored in Windows-1252,

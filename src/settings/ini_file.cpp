@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ini_file.h"
 
 // Our own line editor rather than SimpleIni: SimpleIni re-emits the whole file from

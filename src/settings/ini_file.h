@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings file that behaves like a Windows private-profile file: sections and
 // keys are found without regard to case (accented Windows-1252 letters included),
 // names and values are trimmed, a missing or unreadable file reads as empty, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store "Parlavo.ini": options, named filters with the list of their
 // names, and the preset test names.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file as installed ("data/Parlavo.ini"), built into the program: the
 // preset test names live in no other place, so a deleted settings file must not
 // take them away.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as the settings and results files write them: decimal, "." as the
 // decimal separator whatever the locale.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's options, kept in section "Options" of the settings file.
 #pragma once
 

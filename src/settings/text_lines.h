@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text files as lists of lines, the way the settings and results files hold them.
 #pragma once
 

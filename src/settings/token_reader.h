@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comma-list reader shared by the settings store and the results file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forms the answer box accepts for one question: the item's form, then the other
 // right forms of it (alternatives.h). The check follows whichever of them the typed
 // letters are nearest to, so a learner on the way to "hablase" is not told "hablara"

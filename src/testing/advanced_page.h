@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Advanced page as plain data, and its two readings as a TFilter: as the
 // criteria of a test (expanded) and as its saved form (every control as it is).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pure parts of checking an answer: accent folding, letter colours, the display
 // mode of the question panel, and the seconds recorded for a question.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line under the tester's answer box that says why the right form is what it
 // is. It is shown once the answer is out and never for a question still being
 // answered, which it would give away: after "Answer" revealed the form, or when an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the item of a result line (infinitive, person, tense) in the verb item
 // list without a pass over all of it. The list must not change while the index
 // lives: it keeps pointers to the items.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "By Pattern" view of the statistics: the answers of "Results.txt" counted by
 // the rule families that make their forms, the weakest pattern first, so a learner
 // sees which rule they keep missing.

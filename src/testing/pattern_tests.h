@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice by pattern: tests of the forms one rule family makes ("Stem change o>ue",
 // "Strong preterites"), at the end of the MULTI list after the review tests, so the
 // positions a settings file keeps still name the tests they named.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ready-made tests: the 53 presets of the test list, the single-verb buttons, and
 // the persons that the country option allows.
 #pragma once

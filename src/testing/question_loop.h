@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question loop of the "VERB TESTER" page as a state machine. The window
 // forwards its events here and then shows View(); it also performs the Steps an
 // event returns that only it can (beeps, starting the pause timer). Nothing here

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two review tests of the MULTI list, built from the learner's own results:
 // the forms whose latest answer was wrong, and the forms due again by the box rule
 // (review_box.h). Both keep to the persons of the country option and to the

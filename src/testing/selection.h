@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning criteria into a test: which items pass, and which of them (in what order)
 // become the rows of lbVerbs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When a test is done, and what it came to. A test is done once every question in
 // its list has been recorded at least once since the list was built; the summary
 // then tells how it went and which forms were missed, so they can be practised

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page control whose tabs look like push buttons, the chosen one lit. Drawn by
 // hand rather than by a style sheet, which would send the control and all it holds
 // through Qt's much slower style-sheet style at every start.

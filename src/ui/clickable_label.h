@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture or text that acts on a click, like the navigation images, the window
 // glyphs and the web link. `Tag` carries the page a navigation image leads to.
 #pragma once

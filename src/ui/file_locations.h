@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window finds and keeps its files. The program decides them once at
 // start-up; the window only uses them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's fonts. Its layout is drawn for the classic Windows families; the
 // metric-compatible Liberation families stand in for them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JPEG bytes decoded with libjpeg straight into an image a screen can take.
 // Qt's own route first looks through its image plugins (a scan of their folder and
 // a library to load), then decodes to 24-bit pixels and converts them to 32: a few

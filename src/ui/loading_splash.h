@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up splash: a picture and a progress bar that follows the verb loader.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one window: the navigation strip, the page stack and the place where
 // the pages and the session meet. What the program holds and decides is the
 // session's; the pages lay out and show; this class wires them and carries out what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a form is what it is, in the window: the tester's line (the core decides when
 // and what, answer_explainer.h; the page shows it), and practice and statistics by
 // the patterns of the forms.

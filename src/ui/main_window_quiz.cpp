@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests and the question loop: the choice in the MULTI list (or the Advanced page, a
 // SINGLE verb button, a review, a verb of the statistics) becomes the test, and the
 // learner's events on the tester page go to the loop, whose steps are carried out here.

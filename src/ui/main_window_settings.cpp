@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's side of the settings and the results: the options shown in and read
 // from their controls, the Advanced page kept as "Current Filter", the saved filters,
 // and when the session writes its files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main page area: a tab widget whose tab row is never shown. Ctrl+Tab and
 // Ctrl+Shift+Tab step through the pages whose tab counts as visible; only that
 // stepping is a change made by the user and reports pageChangedByUser.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's pictures, embedded as JPEG files drawn at twice their shown size.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed-layout placement shared by the window and its pages: every control at its
 // pixel position, its object name the member's name, so tests find it with findChild.
 #pragma once

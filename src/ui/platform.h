@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The services of the operating system that the window needs. The program runs with
 // the desktop's; tests put in their own, so nothing beeps, opens or blocks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rounding to the nearest integer with ties to even, as the loading bars count.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a borderless window needs to look and behave like a window: a thin border,
 // the navigation strip with its image buttons, the minimise and close images, and
 // dragging by the strip or a page's header band.

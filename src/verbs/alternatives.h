@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Other right forms of an item beside the one the data holds: a learner who writes
 // "hablase" for "hablara" is right. The data keeps one form per item (and "verb.ini"
 // keeps its format), so the others are found here when asked for: by rule where

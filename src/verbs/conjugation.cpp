@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The regular conjugation system and the item builder that merges it with the
 // irregular forms of the data file.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exports without a window, for scripts: load the verb data and write one
 // listing into the current folder.
 #pragma once

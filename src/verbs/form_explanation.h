@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a form is what it is: regular (stem + ending), or the chain of rules of
 // form_rule.h that builds it from the infinitive or from another form of the verb
 // ("tener -> tuvieron -> tuviera"). Computed from the verb's stored forms and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules that make a Spanish verb form differ from stem + regular ending: a fixed
 // vocabulary, so that explanations, practice by pattern and statistics name the same
 // things with the same ids.

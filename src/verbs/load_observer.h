@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the loader tells the window while it reads the data file. Every call has a
 // do-nothing default, so the core, the tools and the tests load without a window.
 #pragma once

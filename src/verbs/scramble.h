@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed byte substitution of the verb data file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Orthographic syllable count of a Spanish word, for the spelling rule that a
 // word of one syllable carries no written accent (das, ves, crias, hui).
 #pragma once

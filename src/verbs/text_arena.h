@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bytes that live as long as their owner, copied into a few large blocks: the
 // verb list keeps its 1,100 infinitives, translations and 170,000 forms here,
 // so a load makes a few dozen allocations instead of several per item.

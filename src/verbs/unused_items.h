@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Items a verb keeps (every verb has its 153, and the conjugator lists them) but
 // that no test asks, because speakers do not use them: soler has no future,
 // conditional or imperative, and haber is never given as a command.

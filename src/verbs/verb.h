@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One conjugation item: a verb in one tense and one person, with its form.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two listings of the whole verb database: "AllVerbs.txt" and "SpecialVerbs.txt".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loader: line assembly, integrity check and verb blocks.
 #include "verb_file.h"
 

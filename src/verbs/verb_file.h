@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line structure of the verb data file, shared by the loader and the data tool.
 #pragma once
 

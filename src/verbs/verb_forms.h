@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored forms of one verb, by tense and person: what an explanation reads to
 // find the forms another form is built from (tengo for tenga, tuvieron for tuviera).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verb item list: all items of all verbs in file order, and the texts they
 // refer to, in one vector of 8-byte slots and a text arena.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the scrambled verb data file and turns every verb into its 153 items.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The patterns of one verb at a glance: the rules its forms follow, in the order a
 // conjugation table meets them ("tener: g in yo, e>ie, strong preterite tuv-,
 // future tendr-"), and the forms it has to be learnt by heart.

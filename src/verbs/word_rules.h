@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One rule of form_rule.h applied to a word being built: the stem-level and spelling
 // rules change the stem, or the first letter of the ending, by the letters around
 // them alone. Windows-1252 text.

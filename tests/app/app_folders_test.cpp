@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Portable and installed mode: which folders the program uses, decided from the
 // program's folder, the working folder and the XDG variables.
 #include "app_folders.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: the exports without a window, --version and --help.
 #include <QDir>
 #include <QElapsedTimer>

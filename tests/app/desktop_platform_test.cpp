@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's message box shows what files hold as the very text, never as markup;
 // a shutdown signal closes a box that is open and keeps any more from opening.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a process: one copy per folder (a second start brings the first's
 // window to the front), a lock left by a killed copy taken
 // over, temporaries of a killed save cleared, and SIGTERM ending it as CLOSE does.

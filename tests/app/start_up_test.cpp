@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the main window: the data file load, its failure, the code-page
 // warning and the state the first question starts from.
 #include <QCheckBox>

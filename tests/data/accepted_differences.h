@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Differences between our verb forms and the generator's that we accept, each
 // with its reason (the generator's slips, forms it lacks, alternatives both
 // correct). File lines: verb;tense;person;our form;generator's form;reason.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Spanish generator of apertium-eng-spa, asked as a witness of our verb
 // forms. It is a stream processor, so every query of a run goes through one
 // lt-proc process. Texts are Windows-1252 like the verb items.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why each form of the shipped data is what it is: every form explained by the
 // rules, every explanation rebuilding its form.
 #include <gtest/gtest.h>

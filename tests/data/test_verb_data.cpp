@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped verb data, as the program loads it: the verbs it lists, and every
 // form checked against the Spanish generator of apertium-eng-spa.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh DESTDIR under /usr and checks that every file a
 # desktop expects is in its place.
 set -eu

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts an installed copy as a learner would: from an empty working folder, with HOME
 # and the XDG folders in a scratch folder. It must find its shipped data, keep its
 # settings in the config folder, and write nothing into the install or elsewhere.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The software-centre metadata passes appstreamcli's pedantic check. The one complaint
 # accepted: the id has capitals, and renaming it would orphan installed copies' data.
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results file under crashes and failing disks: a child process is killed at
 // chosen points of a save (through the fault-injecting file layer), and the next
 // start must find every complete line, no fragment among them, and no litter once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fault-injecting layer under the program's file writes, for tests only. The
 // test executable defines write, fdatasync, fsync and rename itself, so the
 // program's calls land here first; unarmed they pass straight to the C library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up and shutdown without a window: what each step reads and
 // writes, and what it tells the learner.
 #include "session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Platform that records what the window asks of the system, with a clock the test
 // sets; nothing beeps, opens or blocks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls reached as the learner meets them: by their object name, wherever the
 // window keeps them. A control that is missing ends the test with its name.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's timer run out at once: the test goes on as soon as the timer's timeout
 // has been handled, never after the real pause, retry or delay it stands for.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For tests of operations that must fail: the message of the failure, and a test
 // failure when the operation reported success instead.
 #pragma once

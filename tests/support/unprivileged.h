@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a piece of a test as an ordinary user meets file permissions, also when the
 // tests run as root (as CI does), so a read-only folder refuses it there too.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a small, valid "verb.ini" for window and start-up tests.
 #pragma once
 

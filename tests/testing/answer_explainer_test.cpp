@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the tester explains a form: once the answer is out, never while it is typed.
 #include "answer_explainer.h"
 

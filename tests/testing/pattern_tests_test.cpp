@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice and statistics by pattern, on a few verbs made in memory.
 #include "pattern_tests.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small verb item lists for the tests of test selection and the question loop.
 #pragma once
 

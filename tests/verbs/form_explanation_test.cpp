@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules behind a form, on small verbs made in memory: what the rules accept,
 // what they refuse, and that a wrong chain never passes its check.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small verb data files and item lists for the tests, built in memory.
 #pragma once
 

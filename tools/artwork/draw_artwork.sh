@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the window's pictures (logo, header band, navigation faces, window glyphs,
 # loading windows) into data/images. Everything is drawn at twice the size the window
 # shows it, so the pictures stay crisp on high-DPI screens; the window sets the

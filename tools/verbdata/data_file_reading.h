@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a data file the way the program does, for decompile and check.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // verbdata: compiles the readable verb source into the program's data file and back,
 // and explains a verb's forms.
 #include <CLI/CLI.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readable verb source: UTF-8 lines "@infinitive;translation" and
 // "NN:form,form,...", blank lines between blocks, "#" comment lines.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the verb data tool. Each returns the process exit status
 // and writes messages to the streams given.
 #pragma once

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Rebuilds the draft of data/verbs.txt from the verb list, the generator, the
 # model verbs and the reviewed corrections. Review the diff before committing.
 set -e

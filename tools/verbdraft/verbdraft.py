@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drafts verb blocks for data/verbs.txt from the apertium Spanish generator.
 
 Input: lines "infinitive;translation" (or "@infinitive;translation").

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lists the verbs whose vos forms (Present and Imperative) come out wrong from
 the engine. The data file cannot override those two forms, so the list is for
 the engine's owner.

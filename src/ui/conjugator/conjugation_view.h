@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conjugator ("Verb Conjugator" page) and the regular endings table
 // ("Conjugations" page): both write styled lines into a read-only QTextEdit.
 //

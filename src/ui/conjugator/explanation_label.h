@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small framed note that says why a form is what it is, the form's irregular part
 // in colour: under the tester's answer box and under the conjugator.
 #pragma once

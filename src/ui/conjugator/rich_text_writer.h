@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes styled lines into a QTextEdit the way the conjugation views need:
 // a current character format and a current paragraph format that each step
 // changes attribute by attribute, and lines added one at a time, each taking

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Single-line entry fields for typed numbers: they filter what may be typed, read
 // their text with fixed values for blank and unreadable text, and check it against
 // their settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file: topics found by context number, each with a title and a text
 // in a light markup that turns into HTML for the help window. The format is
 // described at the top of data/Parlavo.hlp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's help viewer: one window that shows a topic of the help file by
 // context number, follows links between topics, and goes back through the
 // topics seen.

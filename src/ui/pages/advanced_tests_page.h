@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Advanced" page: a filter of tenses, persons, verb kinds and one verb, shown
 // and read as the plain AdvancedPage record, and the list of saved filters. The
 // widget is named after the page's title: AdvancedPage is the record it shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Also right: hablara" above the answer box, once an answer is complete and the
 // item has other right forms (the question loop's lbAlsoRight). A line too long for
 // its place ends in "..." and is shown whole as its tool tip.

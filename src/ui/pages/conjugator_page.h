@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Verb Conjugator" page: a verb chosen from the list, all its forms below. Its
 // controls are made, and the list filled, when the page is first shown.
 #pragma once

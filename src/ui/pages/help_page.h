@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "HELP" page: a grid of topic buttons, each opening the help file at its
 // context number, and the link to the web page. The buttons are made when the page
 // is first shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page that makes its controls the first time it is shown: the start-up builds
 // only what the first page shows, and a page most runs never visit costs nothing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Options" page: the learner's options shown and read back as a TOptions, and
 // the two export buttons. The page keeps its controls; the window hears its signals.
 // The controls are made when the page is first shown or read.

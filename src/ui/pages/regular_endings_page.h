@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Conjugations" page: the tables of regular endings, written the first time
 // the page is reached (nothing shows them before).
 #pragma once

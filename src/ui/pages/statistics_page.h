@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Statistics" page: the summaries of the recorded results. Its tab is hidden;
 // Ctrl+Shift+S and the tester's "Statistics" button lead to it. Its grids and charts,
 // the heaviest controls of the window, are made when it is first shown.

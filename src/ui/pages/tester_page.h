@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "VERB TESTER" page: the question asked, the answer box with its accent
 // buttons, the MULTI test list, and the list of the test's questions beside the
 // SINGLE verb tests. The page lays itself out, shows plain data (the question

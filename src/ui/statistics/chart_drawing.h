@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Statistics page's charts are drawn by Qt Charts, which lives in a module of
 // its own (with the OpenGL libraries it pulls in; it uses nothing but Qt) and is loaded when the first chart
 // is made: a start that shows no chart does not pay for linking and mapping it.

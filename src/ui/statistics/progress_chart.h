@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Progress" view of the Statistics page: answers as bars and the average
 // score as a line on a 0-10 axis, on a real calendar day by day or week by week
 // (the learner's choice, "rbProgressDays" and "rbProgressWeeks"), with the daily

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bar chart of the average score and the average time per tense, shown on the
 // Statistics page in the place of the grids when "Chart by Tense" is chosen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Statistics page: shows one of the three summary tables that the results
 // core builds from the result lines, or the chart by tense; and, from the results
 // dated by "History.txt", the verbs weakest first ("By Verb", with "Practise this

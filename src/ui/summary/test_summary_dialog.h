@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The summary shown when a test is done: its figures, the forms missed, and what
 // to do next. It never blocks: the window opens it and acts on `chosen`.
 // Keyboard: Enter practises the missed ones when there are any, Escape closes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "today_line.h"
 
 #include "daily_practice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "32 of 50 today, average 8.4" and "D-day streak" on the tester page's header,
 // beside the Statistics button; the figures come from the results and their days.
 #pragma once

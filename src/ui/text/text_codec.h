@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where the core's Windows-1252 text meets Qt's Unicode strings.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conjugator and the regular endings table: text, paragraph and character
 // formats of the lines written into the rich-text boxes.
 #include <QAbstractItemView>

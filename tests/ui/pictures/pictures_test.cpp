@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures decoded for screens of different density: fewer pixels on a plain
 // screen, never a different shown size.
 #include <QBuffer>

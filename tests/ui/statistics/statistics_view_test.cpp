@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Statistics page: which grid shows, what the grids hold, their shape, the
 // error on a bad result line, and the chart by tense.
 #include <QHeaderView>

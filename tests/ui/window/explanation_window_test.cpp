@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a form is what it is, as the learner meets it in the window: the tester's line
 // once the answer is out, never while it is being typed; practice and statistics by
 // pattern.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options and Advanced pages make their controls only when first shown or read.
 // Until then they keep what the window told them, and must give back exactly what a
 // page made at once would have given: a difference would change the learner's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash and the progress window: how their bars count.
 #include <QLabel>
 #include <QProgressBar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: navigation faces, keyboard page stepping, the question clock,
 // help topics, the web link and the two export buttons.
 #include <algorithm>

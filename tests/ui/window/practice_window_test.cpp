@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Learning from the results, driven as a learner drives it: a short test answered
 // to its end and its summary, the review tests at the end of the MULTI list, and
 // the "Today" line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file through the window: saved filters on the Advanced page, what a
 // restart brings back, the [Options] text written at shutdown, unreadable values and
 // a settings file that cannot be written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tester page on its own: what the learner does comes out as signals, and what
 // the page is told to show never comes back as the learner's input.
 #include <QComboBox>

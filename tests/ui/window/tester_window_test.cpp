@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verb tester driven as a user drives it: keys typed into reVerb, the help and
 // accent buttons, moving through the list, the pause, the results file written at
 // shutdown and its failures, and the way in to the statistics.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One window at a time in a temporary folder that is both the program folder and the
 // current folder, with a small "verb.ini" and a replaced platform: what a run leaves
 // behind ("Parlavo.ini", "Results.txt") can be read back, and a second window can

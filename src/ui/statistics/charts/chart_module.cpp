@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart drawing module: every use of Qt Charts in the program is here.
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look the Statistics page's charts share: a small bold title, thin margins,
 // the legend on top, and small labels to fit the page.
 #pragma once
